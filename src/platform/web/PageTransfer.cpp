@@ -85,7 +85,7 @@ void Prune(Line& line) {
 } // namespace
 
 PageTransfer::PageTransfer(std::unique_ptr<WebRequest> request, Kind kind, std::chrono::milliseconds longestWait) {
-    longestWait = s_LongestWait->value_or(longestWait);
+    longestWait = LongestWait(longestWait);
     m_Queued =
         std::make_shared<Queued>(Queued{.request = std::move(request), .kind = kind, .longestWait = longestWait});
     Line& line = *s_Line;
@@ -159,6 +159,10 @@ size_t PageTransfer::Waiting() {
 
 void PageTransfer::ReplaceLongestWait(std::chrono::milliseconds longestWait) {
     *s_LongestWait = longestWait;
+}
+
+std::chrono::milliseconds PageTransfer::LongestWait(std::chrono::milliseconds given) {
+    return s_LongestWait->value_or(given);
 }
 
 bool PageTransfer::IsDone() const {

@@ -54,6 +54,8 @@ public:
     /// For tests: the longest that each transfer made from now on waits for files, in place of the one it is given,
     /// until the run is reset. The shipped game never calls it.
     static void ReplaceLongestWait(std::chrono::milliseconds longestWait);
+    /// The longest wait for files of one given `given`: that, or what a test has put in its place.
+    static std::chrono::milliseconds LongestWait(std::chrono::milliseconds given);
 
     /// Its place in the line, which holds it weakly.
     struct Queued;

@@ -69,6 +69,9 @@ constexpr float SIDEWAYS_STEP = 40;
 constexpr size_t MAX_HELD_NODES = 4096;
 /// How often a thread looks at the page process's answer.
 constexpr auto JOB_POLL = std::chrono::milliseconds(2);
+/// How often a page shown tries again to be laid out with what it lacked while the system has no files for its page
+/// process: a start refused costs a thread and a count of the open files.
+constexpr auto LAYOUT_RETRY = std::chrono::milliseconds(100);
 /// The page's items are searched, and their nodes held, in runs of this many: a bit for each in a word.
 constexpr size_t RUN_LENGTH = 64;
 static_assert(RUN_LENGTH == std::numeric_limits<uint64_t>::digits);
@@ -404,6 +407,8 @@ void WebView::LoadURL(const std::string& address) {
     m_Downloads = {};
     m_Referred = {};
     m_Laying.reset();
+    m_LayoutWaitsUntil.reset();
+    m_NextLayout = {};
     m_Budget = std::make_shared<Budget>(MAX_PAGE_FILES_BYTES);
     m_IsLeaving = true;
     if (IsRemote(m_Address)) {
@@ -522,7 +527,7 @@ void WebView::Update() {
     FitPane();
     // What waits, this pane's or another's, as the transfers of every pane have ended.
     PageTransfer::SendWaiting();
-    if (m_IsStale && !IsDownloading()) {
+    if (m_IsStale && !IsDownloading() && std::chrono::steady_clock::now() >= m_NextLayout) {
         m_IsStale = false;
         StartJob();
     }
@@ -531,12 +536,23 @@ void WebView::Update() {
         if (!page) {
             // The page's fault, or the system's: its owner is not told. A new address whose work cannot start says so
             // in the pane, and one that fails of its own shows nothing; a page shown that cannot be laid out again
-            // with what it lacked goes on showing as it was.
-            Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
+            // with what it lacked goes on showing as it was. One whose page process found no files, as its last
+            // picture came in a moment's shortage, shows as it was while it waits for them and is laid out again
+            // once they are free: the pictures that it was given are not lost to a moment.
+            const bool isFirstRefusal = !m_LayoutWaitsUntil;
+            if (!m_IsLeaving && m_Page && page.Why().IsShortOfFiles() && WaitsForFilesToLayOut()) {
+                m_IsStale = true;
+                if (isFirstRefusal)
+                    Log::Warning("{}: {}; it is laid out again once files are free", WebRequest::Shown(m_Address),
+                                 page.Error());
+            } else {
+                Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
+            }
             if (m_IsLeaving || !m_Page) {
                 Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Why()).value_or(LaidOutPage())));
             }
         } else {
+            m_LayoutWaitsUntil.reset();
             for (const std::string& warning : page->warnings) {
                 Log::Warning("{}: {}", WebRequest::Shown(m_Address), warning);
             }
@@ -556,6 +572,18 @@ void WebView::Update() {
     }
     ScrollSideways();
     Reveal();
+}
+
+bool WebView::WaitsForFilesToLayOut() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_LayoutWaitsUntil)
+        m_LayoutWaitsUntil = now + PageTransfer::LongestWait(std::chrono::seconds(TIMEOUT_SECONDS));
+    if (now >= *m_LayoutWaitsUntil) {
+        m_LayoutWaitsUntil.reset();
+        return false;
+    }
+    m_NextLayout = now + LAYOUT_RETRY;
+    return true;
 }
 
 void WebView::ScrollSideways() {

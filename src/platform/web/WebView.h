@@ -2,6 +2,9 @@
 
 #include "platform/ui/events/PointerHandlers.h"
 
+#include <chrono>
+#include <optional>
+
 class PageTransfer;
 class ScrollRect;
 struct LaidOutPage;
@@ -106,6 +109,12 @@ private:
     bool m_IsLeaving = false;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
+    /// A page shown whose layout again, with what it lacked, found no files for its page process: it is tried again
+    /// from this time on, and given up past the second, as a transfer gives up its wait for files.
+    std::chrono::steady_clock::time_point m_NextLayout;
+    std::optional<std::chrono::steady_clock::time_point> m_LayoutWaitsUntil;
+    /// Whether it waits for files still: its wait begun at the first refusal, as the line's does.
+    bool WaitsForFilesToLayOut();
     /// From the highest top edge to the lowest bottom edge of each run of the page's items taken in, in their order.
     std::vector<Vector2> m_Runs;
     size_t m_Taken = 0;

@@ -126,6 +126,64 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", crashed))) << log.Text();
 }
 
+// A page shown whose pictures come in a moment's shortage of files finds no room for its page process as it is laid
+// out again with them. It goes on showing as it was and waits for files, as its transfers do, and shows whole once
+// they are free; past its longest wait it gives up, as a page that cannot be laid out again does.
+TEST_F(WebViewTest, APageWhosePicturesComeInAMomentsShortageOfFilesShowsWholeOnceTheyAreFree) {
+    const Bytes dot = OneBitPng(8);
+    const SoftLimit limit(static_cast<rlim_t>(OpenFiles::CountOpen() + 256));
+    // Taken as the first picture is read for the layout that holds them, so that its page process finds none.
+    std::optional<HeldFiles> shortage;
+    bool isShort = false;
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (address.ends_with(".png")) {
+            if (isShort && !shortage)
+                shortage.emplace(OpenFiles::PAGE_PROCESS_FILES - 1);
+            return std::string(dot.begin(), dot.end());
+        }
+        return R"(<p>お知らせ</p><img src="a.png"><img src="b.png">)";
+    });
+    const size_t whole = [&] {
+        const Handle<WebView> pane = Open("https://news.example/whole");
+        EXPECT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+        const size_t items = pane->TakenItems();
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+        return items;
+    }();
+    for (const bool isGivenUp : {false, true}) {
+        SCOPED_TRACE(isGivenUp ? "files never free within its longest wait" : "files free within its longest wait");
+        const auto wait = isGivenUp ? std::chrono::milliseconds(500) : std::chrono::milliseconds(20000);
+        PageTransfer::ReplaceLongestWait(wait);
+        CapturedLog log;
+        shortage.reset();
+        isShort = true;
+        const Handle<WebView> pane = Open(fmt::format("https://news.example/{}", isGivenUp));
+        ASSERT_TRUE(RunUntilInTime([&] { return shortage.has_value(); }));
+        const size_t shown = pane->TakenItems();
+        ASSERT_LT(shown, whole) << "shown without its pictures";
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(isGivenUp ? 1500 : 300);
+             std::chrono::steady_clock::now() < until; RunFrames(1))
+            shortage->Hold();
+        if (isGivenUp) {
+            EXPECT_FALSE(pane->IsLoading()) << "it gives up past its longest wait";
+            EXPECT_EQ(pane->TakenItems(), shown) << "and goes on showing as it was";
+            EXPECT_TRUE(log.Has("the page process cannot start")) << log.Text();
+        } else {
+            EXPECT_TRUE(pane->IsLoading()) << "it waits for files";
+            EXPECT_EQ(pane->TakenItems(), shown);
+            EXPECT_TRUE(log.Has("it is laid out again once files are free")) << log.Text();
+            shortage.reset();
+            ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+            EXPECT_EQ(pane->TakenItems(), whole) << "every picture shown" << log.Text();
+        }
+        isShort = false;
+        shortage.reset();
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+    }
+}
+
 TEST_F(WebViewTest, APicturesCredentialsNeverReachTheLog) {
     // A page's author may write a user and a password into what the page refers to; a picture that cannot be had is
     // logged by its address, which shows neither, nor its query.
