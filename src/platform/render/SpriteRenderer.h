@@ -24,6 +24,8 @@ private:
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
     Vector3 FlipScale() const;
+    /// Finds what the sprite's quad shows of opaque texels.
+    void FrameTheWindow();
 
     Ref<Sprite> m_Sprite;
     Color m_Color{1, 1, 1, 1};
@@ -31,4 +33,9 @@ private:
     bool m_FlipY = false;
     Mesh m_Quad;
     Ref<Sprite> m_QuadSprite;
+    bool m_IsQuadOpaque = false;
+    /// For a sprite opaque but for a window in it: the window, then the frame around it.
+    std::unique_ptr<Mesh> m_Framed;
+    /// The edits of the picture that those were found from.
+    std::optional<uint64_t> m_FramedEdits;
 };

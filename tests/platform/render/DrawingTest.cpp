@@ -166,6 +166,37 @@ TEST_F(Drawing, SpritesShowTheirPartOfATextureAndItsEdits) {
     EXPECT_TRUE(Shows(8, 8, BLACK));
 }
 
+TEST_F(Drawing, AnOpaqueFrameAroundAWindowDrawsAsTheWholeQuadDoes) {
+    camera->SetBackgroundColor({0.1f, 0.5f, 0.7f});
+    const auto wall = MakeRef<Texture>(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool isPane = x >= 12 && x < 30 && y >= 8 && y < 22;
+            wall->SetPixel(x, y,
+                           {0.2f + 0.02f * static_cast<float>(x), 0.6f, 0.1f * static_cast<float>(y % 5),
+                            isPane ? 0.3f + 0.03f * static_cast<float>(x - 12) : 1});
+        }
+    }
+    const auto sprite = Node::Create("Wall")->AddComponent<SpriteRenderer>();
+    sprite->GetNode()->SetPosition({31, 33, 0});
+    sprite->GetNode()->SetLocalEulerAngles({0, 0, 11});
+    sprite->SetSprite(MakeRef<Sprite>(wall, Rect{0, 0, 40, 30}, Vector2(0.5f, 0.5f), 1.0f / 1.4f));
+    const Ref<Texture> framed = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the window, then the frame";
+    sprite->GetNode()->DestroyNow();
+
+    // The same picture on a plain quad, blended all over.
+    const auto quad = AddQuad({-28, -21, 56, 42}, Color::White());
+    quad->GetNode()->SetPosition({31, 33, 0});
+    quad->GetNode()->SetLocalEulerAngles({0, 0, 11});
+    quad->SharedMaterial()->SetMainTexture(wall);
+    const Ref<Texture> whole = Graphics::Screenshot();
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x)
+            EXPECT_TRUE(IsNear(framed->GetPixel(x, y), whole->GetPixel(x, y), 1.01f / 255)) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, MeshesAreRebuiltForEachCameraAndBadIndicesDrawNothing) {
     struct Rebuilder : Component, WillRenderListener {
         void OnWillRender(Camera& viewer) override {
