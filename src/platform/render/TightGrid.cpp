@@ -1,5 +1,8 @@
 #include "platform/render/TightGrid.h"
 
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+
 namespace {
 
 /// The texels that filtering reaches from the points of a span of texel coordinates, clamped to the picture.
@@ -103,4 +106,46 @@ std::optional<Rect> TightGrid::Window(const Texture& texture, const Rect& texels
     if (*window == texels)
         return std::nullopt;
     return window;
+}
+
+Ref<Mesh> TightGrid::MeshOver(const Rect& texels, const Rect& area, Vector2 size,
+                              std::optional<std::pair<Color, Color>> bottomAndTop) const {
+    const auto mesh = MakeRef<Mesh>();
+    std::vector<Vector3>& positions = mesh->EditPositions();
+    std::vector<Vector2>& uvs = mesh->EditUVs();
+    std::vector<Color>& colors = mesh->EditColors();
+    for (const float y : rows) {
+        for (const float x : columns) {
+            const Vector2 along((x - texels.x) / texels.width, (y - texels.y) / texels.height);
+            positions.emplace_back(area.Min() + area.Size() * along);
+            uvs.emplace_back(x / size.x, y / size.y);
+            if (bottomAndTop)
+                colors.push_back(LerpUnclamped(bottomAndTop->first, bottomAndTop->second, along.y));
+        }
+    }
+    const int across = Count(columns);
+    std::vector<int>& indices = mesh->EditIndices(Topology::Quads);
+    for (const auto [column, row] : cells) {
+        const int lowerLeft = row * across + column, upperLeft = lowerLeft + across;
+        for (const int corner : {lowerLeft, upperLeft, upperLeft + 1, lowerLeft + 1})
+            indices.push_back(corner);
+    }
+    Mesh quad;
+    quad.SetQuad(area);
+    mesh->SetBounds(quad.GetBounds());
+    return mesh;
+}
+
+bool TightGrid::LeavesClearTexelsOut(const Material& material) {
+    return std::ranges::all_of(material.GetShader()->Passes(), [&](const ShaderPass& pass) {
+        const RenderState state = pass.StateFor(material);
+        const StencilState& stencil = state.stencil;
+        const bool writesStencil = stencil.compare != CompareFunc::Disabled && stencil.writeMask != 0 &&
+                                   (stencil.onPass != StencilOp::Keep || stencil.onFail != StencilOp::Keep ||
+                                    stencil.onDepthFail != StencilOp::Keep);
+        return state.blendSource == BlendFactor::SrcAlpha &&
+               (state.blendDestination == BlendFactor::OneMinusSrcAlpha ||
+                state.blendDestination == BlendFactor::One) &&
+               state.blendColor == BlendOp::Add && !state.depthWrite && !writesStencil;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 /// The cells of a grid over a rectangle of a picture that may draw something: those whose texels, or the texels beside
@@ -23,4 +24,15 @@ struct TightGrid {
     /// window: none where that is all of it, or where the picture cannot be read here, as above; of no size where the
     /// rectangle is opaque all over.
     static std::optional<Rect> Window(const Texture& texture, const Rect& texels);
+
+    /// Whether every pass of the material leaves a pixel as it was where the picture's alpha is nought: it blends by
+    /// the source's alpha, adding, and writes neither the depth nor the stencil, which a clear texel would write too.
+    static bool LeavesClearTexelsOut(const Material& material);
+
+    /// A mesh of its cells, for a quad that shows the texels `texels` of a picture of `size` over `area`, each cell as
+    /// the whole quad is made (from its lower left, clockwise), with the quad's bounds. The cells share their
+    /// corners, so that they meet without a gap or a pixel drawn twice; the corners' colours go from `bottom` to
+    /// `top` where there are some.
+    Ref<Mesh> MeshOver(const Rect& texels, const Rect& area, Vector2 size,
+                       std::optional<std::pair<Color, Color>> bottomAndTop = std::nullopt) const;
 };

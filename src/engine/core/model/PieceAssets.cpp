@@ -39,34 +39,9 @@ void PieceMesh::MakeTight(const Rect& area) {
     const std::optional<TightGrid> grid = TightGrid::Of(*sprite->GetTexture(), texels);
     if (!grid)
         return;
-    const Vector2 size = sprite->GetTexture()->Size();
-    const auto place = [&](float along, float low, float span, float to, float toSpan) {
-        return to + (along - low) / span * toSpan;
-    };
-    m_Tight = MakeRef<Mesh>();
+    m_Tight = grid->MeshOver(texels, area, sprite->GetTexture()->Size(),
+                             colors.empty() ? std::nullopt : std::optional(std::pair(colors[0], colors[2])));
     m_Tight->SetName(Name());
-    std::vector<Vector3>& positions = m_Tight->EditPositions();
-    std::vector<Vector2>& uvs = m_Tight->EditUVs();
-    std::vector<Color>& shades = m_Tight->EditColors();
-    for (const float y : grid->rows) {
-        for (const float x : grid->columns) {
-            positions.emplace_back(place(x, texels.x, texels.width, area.x, area.width),
-                                   place(y, texels.y, texels.height, area.y, area.height), 0);
-            uvs.emplace_back(x / size.x, y / size.y);
-            if (!colors.empty())
-                shades.push_back(LerpUnclamped(colors[0], colors[2], (y - texels.y) / texels.height));
-        }
-    }
-    // The grid's corners are shared, so that its cells meet without a gap or a pixel drawn twice.
-    const int across = Count(grid->columns);
-    // Each cell as the whole quad is: from its lower left, clockwise.
-    std::vector<int>& indices = m_Tight->EditIndices(Topology::Quads);
-    for (const auto [column, row] : grid->cells) {
-        const int lowerLeft = row * across + column, upperLeft = lowerLeft + across;
-        for (const int corner : {lowerLeft, upperLeft, upperLeft + 1, lowerLeft + 1})
-            indices.push_back(corner);
-    }
-    m_Tight->SetBounds(GetBounds());
 }
 
 Mesh::Drawing PieceMesh::DrawnWith(const Material* material) const {
@@ -82,21 +57,7 @@ Mesh::Drawing PieceMesh::DrawnWith(const Material* material) const {
     static const PropertyId meshColor("_MeshColor"), albedoColor("_MatColor_Albedo");
     if (m_IsOpaque)
         return {this, material->GetColor(meshColor).a >= 1 && material->GetColor(albedoColor).a >= 1};
-    // A clear texel then gives a colour of no alpha, which these blendings weigh by nothing; what writes the depth or
-    // the stencil writes them for clear texels too.
-    for (const ShaderPass& pass : material->GetShader()->Passes()) {
-        const RenderState state = pass.StateFor(*material);
-        const bool leavesBehind =
-            state.blendSource == BlendFactor::SrcAlpha &&
-            (state.blendDestination == BlendFactor::OneMinusSrcAlpha || state.blendDestination == BlendFactor::One) &&
-            state.blendColor == BlendOp::Add && !state.depthWrite &&
-            (state.stencil.compare == CompareFunc::Disabled || state.stencil.writeMask == 0 ||
-             (state.stencil.onPass == StencilOp::Keep && state.stencil.onFail == StencilOp::Keep &&
-              state.stencil.onDepthFail == StencilOp::Keep));
-        if (!leavesBehind)
-            return {this};
-    }
-    return {m_Tight.Get()};
+    return {TightGrid::LeavesClearTexelsOut(*material) ? m_Tight.Get() : this};
 }
 
 PieceMaterial::PieceMaterial() : Material("Corvel/Model") {}
