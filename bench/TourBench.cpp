@@ -407,6 +407,8 @@ public:
         /// The same of the busy turns, for a screen timed beside busy work too.
         double busyFrameMs = 0;
         double busyVsFloor = 0;
+        /// The pixels that a frame fills, in screens: the median of a few frames just after the timed ones.
+        double filledScreens = 0;
     };
 
     /// Whether the screen shows what its turn is to be timed with; until it does, the game runs on untimed.
@@ -466,7 +468,22 @@ public:
             measured.busyFrameMs = Median(busyTurns.frames);
             measured.busyVsFloor = Median(busyTurns.ratios);
         }
+        measured.filledScreens = FilledScreens();
         return measured;
+    }
+
+    /// The pixels that the next few frames fill, the median of them, in screens. Counting costs the processor a walk
+    /// of every mesh drawn, so it is done outside the timed frames.
+    double FilledScreens() {
+        constexpr int FRAMES = 5;
+        std::vector<double> screens;
+        Graphics::CountFilledPixels(true);
+        for (int i = 0; i < FRAMES; ++i) {
+            Frame();
+            screens.push_back(Graphics::LastFrame().filledPixels / (Screen::Size().x * Screen::Size().y));
+        }
+        Graphics::CountFilledPixels(false);
+        return Median(screens);
     }
 
     /// One frame of the game's loop: its work, the picture on the screen, and the sleep until the next. Gives the
@@ -1374,6 +1391,14 @@ void TakeTheTour(benchmark::State& state) {
     Figure(state, "battle_vs_floor", "times", battle.vsFloor);
     Figure(state, "gacha_draw_vs_floor", "times", draw.vsFloor);
     Figure(state, "room_vs_floor", "times", room.vsFloor);
+    Figure(state, "title_fill", "screens", title.filledScreens);
+    Figure(state, "menu_fill", "screens", menu.filledScreens);
+    Figure(state, "story_fill", "screens", story.filledScreens);
+    Figure(state, "character_list_fill", "screens", characters.filledScreens);
+    Figure(state, "town_fill", "screens", town.filledScreens);
+    Figure(state, "battle_fill", "screens", battle.filledScreens);
+    Figure(state, "gacha_draw_fill", "screens", draw.filledScreens);
+    Figure(state, "room_fill", "screens", room.filledScreens);
     Figure(state, "frame_vs_floor", "times",
            std::ranges::max(screens, {}, [](const Tour::Measured* screen) { return screen->vsFloor; })->vsFloor);
     std::vector<double> floorFrames;

@@ -170,6 +170,7 @@ void Graphics::DrawFrame() {
     const GlTarget screen = ScreenTarget();
     WaitForTheDevice();
     s_Statistics = {};
+    const double filledBefore = GlTarget::FilledPixels();
     RenderTexture::TrimPool();
     GlName::DeleteDropped();
 
@@ -186,6 +187,7 @@ void Graphics::DrawFrame() {
 
     screen.ClearDepthAndStencil();
     DrawSources(screen, nullptr);
+    s_Statistics.filledPixels = GlTarget::FilledPixels() - filledBefore;
     s_FramesUnderWay.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
@@ -300,4 +302,8 @@ void Graphics::Clear(const Ref<RenderTexture>& texture, const Color& color) {
 
 const Graphics::Statistics& Graphics::LastFrame() {
     return s_Statistics;
+}
+
+void Graphics::CountFilledPixels(bool on) {
+    GlTarget::CountFilledPixels(on);
 }

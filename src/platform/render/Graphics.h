@@ -54,7 +54,12 @@ struct Statistics {
     int drawCalls = 0;
     int blits = 0;
     int clears = 0;
+    /// The pixels that its clears, copies and draws covered, each counted as often as it was drawn over: only while
+    /// `CountFilledPixels` is on.
+    double filledPixels = 0;
 };
 const Statistics& LastFrame();
+/// Has the frames count the pixels that they fill (`Statistics::filledPixels`), which costs a walk of every mesh drawn.
+void CountFilledPixels(bool on);
 
 } // namespace Graphics

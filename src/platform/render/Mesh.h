@@ -3,6 +3,8 @@
 #include "platform/core/Core.h"
 #include "platform/render/DeviceCopy.h"
 
+class Material;
+
 enum class Topology { Triangles = 0, Quads = 2, Lines = 3, LineStrip = 4, Points = 5 };
 
 /// The bones that move a vertex; the weights add up to 1.
@@ -25,6 +27,14 @@ class Mesh : public Asset {
     };
 
     Ref<Mesh> Copy() const;
+    /// What a renderer draws of it with a material: itself, or a mesh that draws the same pixels for less; and
+    /// whether each pixel drawn then has full alpha, so that under the usual blending it simply replaces what is
+    /// behind.
+    struct Drawing {
+        const Mesh* mesh;
+        bool opaque = false;
+    };
+    virtual Drawing DrawnWith(const Material* material) const { return {this}; }
     /// Empties every channel and sub-mesh, keeping their memory.
     void Clear();
     /// Makes it one rectangle in the x-y plane, facing -z: lower left, lower right, upper left, upper right.

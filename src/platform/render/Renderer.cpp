@@ -78,8 +78,11 @@ DrawCall Renderer::MakeCall(const Mesh& mesh, const Material* material) const {
 
 void Renderer::DrawSubMeshes(DrawList& list, const Mesh& mesh) const {
     DrawCall call = MakeCall(mesh, nullptr);
+    const Mesh::Drawing drawing = mesh.DrawnWith(m_Materials.empty() ? nullptr : m_Materials[0].Get());
+    call.mesh = drawing.mesh;
+    call.opaque = drawing.opaque;
     for (int slot = 0; slot < Count(m_Materials); ++slot) {
-        call.subMesh = std::min(slot, mesh.SubMeshCount() - 1);
+        call.subMesh = std::min(slot, call.mesh->SubMeshCount() - 1);
         call.material = m_Materials[slot].Get();
         list.Add(call);
     }

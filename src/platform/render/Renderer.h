@@ -44,6 +44,7 @@ protected:
     /// A call with this renderer's place and order.
     DrawCall MakeCall(const Mesh& mesh, const Material* material) const;
     /// Adds sub-mesh i with material i; further materials draw the last sub-mesh again.
+    /// Sorted by `mesh`, drawing what it gives for the first material in its place.
     void DrawSubMeshes(DrawList& list, const Mesh& mesh) const;
 
 private:

@@ -24,6 +24,8 @@ private:
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
     Vector3 FlipScale() const;
+    /// Finds which parts of the sprite's quad show opaque texels and which show nothing.
+    void FindWhatShows();
 
     Ref<Sprite> m_Sprite;
     Color m_Color{1, 1, 1, 1};
@@ -31,4 +33,11 @@ private:
     bool m_FlipY = false;
     Mesh m_Quad;
     Ref<Sprite> m_QuadSprite;
+    bool m_IsQuadOpaque = false;
+    /// For a sprite opaque but for a window in it: the window, then the frame around it.
+    Ref<Mesh> m_Framed;
+    /// For any other with clear parts: the cells of a grid over it that show.
+    Ref<Mesh> m_Tight;
+    /// The edits of the picture that those were found from.
+    std::optional<uint64_t> m_FramedEdits;
 };

@@ -69,6 +69,7 @@ std::span<uint8_t> Texture::EditRows(int first, int count) {
     Pixels();
     m_Source = {};
     m_OpaqueBoxes.clear();
+    ++m_Edits;
     const int begin = std::clamp(first, 0, m_Height);
     const int end = std::clamp(first + count, begin, m_Height);
     const bool wasClean = m_DirtyBegin == m_DirtyEnd;
@@ -107,8 +108,7 @@ bool Texture::IsOpaque(int x0, int y0, int x1, int y1) const {
     if (const auto known = std::ranges::find(m_OpaqueBoxes, box, &decltype(m_OpaqueBoxes)::value_type::first);
         known != m_OpaqueBoxes.end())
         return known->second;
-    // Unpacking again what the device already holds would cost more than it could save.
-    if (m_Pixels.empty() && (!m_Source || m_DeviceCopy))
+    if (!ArePixelsAtHand())
         return false;
     const std::span<const uint8_t> pixels = Pixels();
     bool opaque = true;

@@ -61,12 +61,17 @@ class Texture : public Asset {
     std::span<uint8_t> EditPixels() { return EditRows(0, m_Height); }
     /// As EditPixels, for `count` rows from row `first`; the span starts at that row.
     std::span<uint8_t> EditRows(int first, int count);
+    /// How many times its pixels have been edited: what was found from them holds while this stays.
+    uint64_t Edits() const { return m_Edits; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
     /// Whether every texel from (x0, y0) to (x1, y1), both included, has full alpha. Known only while the pixels are
     /// in memory or before they first go to the device; otherwise, and for render textures, it is false.
     bool IsOpaque(int x0, int y0, int x1, int y1) const;
+    /// Whether its pixels can be read without unpacking again what the device already holds, which would cost more
+    /// than what is found from them could save.
+    bool ArePixelsAtHand() const { return !m_Pixels.empty() || (m_Source && !m_DeviceCopy); }
 
 protected:
     struct NoPixels {};
@@ -89,6 +94,7 @@ private:
     TextureWrap m_WrapU = TextureWrap::Clamp;
     TextureWrap m_WrapV = TextureWrap::Clamp;
     bool m_Mipmapped = false;
+    uint64_t m_Edits = 0;
     PixelSource m_Source;
     mutable std::vector<uint8_t> m_Pixels;
     /// The boxes asked about since the pixels last changed, with their answers.

@@ -166,6 +166,55 @@ TEST_F(Drawing, SpritesShowTheirPartOfATextureAndItsEdits) {
     EXPECT_TRUE(Shows(8, 8, BLACK));
 }
 
+TEST_F(Drawing, SpritesDrawAsTheirWholeQuadsDoWhetherFramedOrCutToWhatShows) {
+    camera->SetBackgroundColor({0.1f, 0.5f, 0.7f});
+    // A wall with a pane in it, drawn as the opaque frame around the pane; and a diamond on clear, as what shows.
+    const auto wall = MakeRef<Texture>(40, 30);
+    const auto diamond = MakeRef<Texture>(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool isPane = x >= 12 && x < 30 && y >= 8 && y < 22;
+            const Color shade{0.2f + 0.02f * static_cast<float>(x), 0.6f, 0.1f * static_cast<float>(y % 5)};
+            wall->SetPixel(x, y, shade.WithAlpha(isPane ? 0.3f + 0.03f * static_cast<float>(x - 12) : 1));
+            const float inside =
+                1 - std::abs(static_cast<float>(x) - 20) / 20 - std::abs(static_cast<float>(y) - 15) / 15;
+            diamond->SetPixel(x, y, shade.WithAlpha(Clamp01((inside - 0.2f) * 3)));
+        }
+    }
+    struct Case {
+        Ref<Texture> picture;
+        int calls;
+        /// Of the pixels that the whole quad fills, at most.
+        double filling;
+    };
+    for (const auto& [picture, calls, filling] : {Case{wall, 2, 1}, Case{diamond, 1, 0.8}}) {
+        const auto sprite = Node::Create("Wall")->AddComponent<SpriteRenderer>();
+        sprite->GetNode()->SetPosition({31, 33, 0});
+        sprite->GetNode()->SetLocalEulerAngles({0, 0, 11});
+        sprite->SetSprite(MakeRef<Sprite>(picture, Rect{0, 0, 40, 30}, Vector2(0.5f, 0.5f), 1.0f / 1.4f));
+        Graphics::CountFilledPixels(true);
+        const Ref<Texture> drawn = Graphics::Screenshot();
+        const double filled = Graphics::LastFrame().filledPixels;
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, calls);
+        sprite->GetNode()->DestroyNow();
+
+        // The same picture on a plain quad, blended all over.
+        const auto quad = AddQuad({-28, -21, 56, 42}, Color::White());
+        quad->GetNode()->SetPosition({31, 33, 0});
+        quad->GetNode()->SetLocalEulerAngles({0, 0, 11});
+        quad->SharedMaterial()->SetMainTexture(picture);
+        const Ref<Texture> whole = Graphics::Screenshot();
+        // Beside the camera's clear.
+        EXPECT_LE(filled - SIZE * SIZE, (Graphics::LastFrame().filledPixels - SIZE * SIZE) * filling + 1);
+        Graphics::CountFilledPixels(false);
+        quad->GetNode()->DestroyNow();
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x)
+                EXPECT_TRUE(IsNear(drawn->GetPixel(x, y), whole->GetPixel(x, y), 1.01f / 255)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Drawing, MeshesAreRebuiltForEachCameraAndBadIndicesDrawNothing) {
     struct Rebuilder : Component, WillRenderListener {
         void OnWillRender(Camera& viewer) override {

@@ -11,6 +11,10 @@ class PieceMesh : public Mesh {
     RECORD(PieceMesh, Mesh);
 
     Status OnLoaded() override;
+    /// The cells of its sprite that are not clear, for a material that shows the sprite as it is under a blending that
+    /// leaves what lies behind a clear texel alone; the whole quad for any other. Opaque where the sprite is and the
+    /// material's and the corners' colours have full alpha.
+    Drawing DrawnWith(const Material* material) const override;
 
     std::string name;
     Ref<Sprite> sprite;
@@ -21,6 +25,16 @@ class PieceMesh : public Mesh {
     /// None, bottom and top, or the four corners.
     std::vector<Color> colors;
     float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT;
+
+private:
+    void MakeTight(const Rect& area);
+
+    /// Made once, at load; none where the quad has no clear part to leave out.
+    Ref<Mesh> m_Tight;
+    /// Whether every texel that the quad shows is opaque, as found at load.
+    bool m_IsOpaque = false;
+    /// The edits of the picture that those were found from: an edit since then leaves the whole quad to draw.
+    uint64_t m_Edits = 0;
 };
 
 /// It starts as the model's first push would leave it, so that a model made late in a frame is drawn right.

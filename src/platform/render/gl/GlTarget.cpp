@@ -11,6 +11,89 @@
 
 namespace {
 
+bool s_IsCountingFill = false;
+
+double s_FilledPixels = 0;
+
+double AreaOf(const PixelBox& box) {
+    return static_cast<double>(std::max(box.width, 0)) * std::max(box.height, 0);
+}
+
+/// The part of a convex polygon on the side of a line where `inside` is not negative.
+template <class Point, class Side>
+void ClipPolygon(std::vector<Point>& polygon, std::vector<Point>& spare, const Side& inside) {
+    spare.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& from = polygon[i];
+        const Point& to = polygon[(i + 1) % polygon.size()];
+        const float a = inside(from), b = inside(to);
+        if (a >= 0)
+            spare.push_back(from);
+        if ((a >= 0) != (b >= 0))
+            spare.push_back(from + (to - from) * (a / (a - b)));
+    }
+    polygon.swap(spare);
+}
+
+/// The pixels of `scissor` that the sub-mesh's triangles cover, each triangle counted in full wherever others lie.
+double CoveredPixels(const Mesh& mesh, int subMesh, const Matrix4& toClip, const PixelBox& viewport,
+                     const PixelBox& scissor, CullMode cull, bool isMirrored) {
+    const Topology topology = mesh.GetTopology(subMesh);
+    if (topology != Topology::Triangles && topology != Topology::Quads)
+        return 0;
+    const std::vector<int>& indices = mesh.Indices(subMesh);
+    const std::vector<Vector3>& positions = mesh.Positions();
+    static std::vector<Vector4> polygon, spare;
+    static std::vector<Vector2> flat, flatSpare;
+    double pixels = 0;
+    const auto addTriangle = [&](int a, int b, int c) {
+        polygon.clear();
+        for (const int corner : {a, b, c}) {
+            if (corner < 0 || corner >= std::ssize(positions))
+                return;
+            const Vector3& p = positions[corner];
+            polygon.push_back(toClip * Vector4(p.x, p.y, p.z, 1));
+        }
+        // Between the near and the far plane, which also keeps every corner in front of the eye.
+        ClipPolygon(polygon, spare, [](const Vector4& p) { return p.z + p.w; });
+        ClipPolygon(polygon, spare, [](const Vector4& p) { return p.w - p.z; });
+        flat.clear();
+        for (const Vector4& p : polygon) {
+            if (p.w <= 0)
+                return;
+            flat.emplace_back(static_cast<float>(viewport.x) + (p.x / p.w * 0.5f + 0.5f) * viewport.width,
+                              static_cast<float>(viewport.y) + (p.y / p.w * 0.5f + 0.5f) * viewport.height);
+        }
+        const auto left = static_cast<float>(scissor.x), bottom = static_cast<float>(scissor.y);
+        const auto right = left + scissor.width, top = bottom + scissor.height;
+        ClipPolygon(flat, flatSpare, [&](const Vector2& p) { return p.x - left; });
+        ClipPolygon(flat, flatSpare, [&](const Vector2& p) { return right - p.x; });
+        ClipPolygon(flat, flatSpare, [&](const Vector2& p) { return p.y - bottom; });
+        ClipPolygon(flat, flatSpare, [&](const Vector2& p) { return top - p.y; });
+        double twiceArea = 0;
+        for (size_t i = 0; i < flat.size(); ++i) {
+            const Vector2& from = flat[i];
+            const Vector2& to = flat[(i + 1) % flat.size()];
+            twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        // Front faces are clockwise, which on a screen whose y runs up is a negative area.
+        const bool isFront = (twiceArea < 0) != isMirrored;
+        if ((cull == CullMode::Back && !isFront) || (cull == CullMode::Front && isFront))
+            return;
+        pixels += std::abs(twiceArea) / 2;
+    };
+    if (topology == Topology::Triangles) {
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3)
+            addTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    } else {
+        for (size_t i = 0; i + 4 <= indices.size(); i += 4) {
+            addTriangle(indices[i], indices[i + 1], indices[i + 2]);
+            addTriangle(indices[i], indices[i + 2], indices[i + 3]);
+        }
+    }
+    return pixels;
+}
+
 void Scissor(const PixelBox& box) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
@@ -65,6 +148,8 @@ void GlTarget::ClearColor(const Color& color) const {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (s_IsCountingFill)
+        s_FilledPixels += AreaOf(m_Box);
 }
 
 void GlTarget::ClearDepthAndStencil() const {
@@ -145,8 +230,13 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
     GlProgram::For(shader, {pass, material.KeywordBits(), call.alphaClip})
         .Use(call, view, Vector2(static_cast<float>(m_Box.width), static_cast<float>(m_Box.height)));
     Scissor(scissor);
-    GlState::Apply(state, call.transform.Determinant() < 0);
+    const bool isMirrored = call.transform.Determinant() < 0;
+    GlState::Apply(state, isMirrored);
     GlMesh::Draw(*call.mesh, call.subMesh);
+    if (s_IsCountingFill) {
+        s_FilledPixels += CoveredPixels(*call.mesh, call.subMesh, view.viewProjection * call.transform, m_Box, scissor,
+                                        state.cull, isMirrored);
+    }
 }
 
 void GlTarget::CopyFrom(const GlTarget& source) const {
@@ -157,6 +247,8 @@ void GlTarget::CopyFrom(const GlTarget& source) const {
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                       to.y + to.height, GL_COLOR_BUFFER_BIT,
                       from.width == to.width && from.height == to.height ? GL_NEAREST : GL_LINEAR);
+    if (s_IsCountingFill)
+        s_FilledPixels += AreaOf(to);
 }
 
 Ref<Texture> GlTarget::ReadPixels() const {
@@ -164,4 +256,12 @@ Ref<Texture> GlTarget::ReadPixels() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Surface().framebuffer);
     glReadPixels(m_Box.x, m_Box.y, m_Box.width, m_Box.height, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditPixels().data());
     return picture;
+}
+
+void GlTarget::CountFilledPixels(bool on) {
+    s_IsCountingFill = on;
+}
+
+double GlTarget::FilledPixels() {
+    return s_FilledPixels;
 }

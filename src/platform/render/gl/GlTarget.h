@@ -32,6 +32,12 @@ public:
     void CopyFrom(const GlTarget& source) const;
     Ref<Texture> ReadPixels() const;
 
+    /// While on, every clear, copy and draw adds the pixels that it covers to `FilledPixels`: what a software
+    /// rasteriser spends most of a frame on. Each draw's triangles are then walked on the processor, so it is off
+    /// unless a benchmark asks for it.
+    static void CountFilledPixels(bool on);
+    static double FilledPixels();
+
 private:
     GlTarget(Ref<RenderTexture> texture, int width, int height);
 
