@@ -30,6 +30,7 @@
 #include "support/FrameWatch.h"
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
 #include "support/WorldTest.h"
@@ -566,6 +567,10 @@ TEST_F(HomeJourney, TheFeaturedNoticeOpensOnceOverTheHomeAndIsReadOnClose) {
     // The page itself is out of reach: the game has no network.
     game.WaitUntilTouchable("InfoUI/Sheet/Close");
     EXPECT_TRUE(game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info));
+    // The network's thread tells of the failure in its own time; the pane then says so.
+    ASSERT_TRUE(WaitInTime([&] { return game.ShowsText("このページは表示できません。"); }, REAL_TIME_WAIT,
+                           [&] { game.RunFrames(); }))
+        << "the pane says that its page cannot be reached";
     game.RunSeconds(0.5f);
     game.Screenshot("town/home-featured-notice");
     game.Tap("InfoUI/Sheet/Close");
