@@ -408,7 +408,12 @@ void Copier::Copy(void* to, const void* from, const FieldType& type) {
 }
 
 void Reflection::CopyObject(Object& to, const Object& from, const ObjectRemap& remap) {
-    const TypeInfo& type = from.GetType();
+    // The fields that both have: a record copied into one of its base type takes the base's, as a mesh of a model's
+    // piece copied into a plain mesh does. The source's own table would write its own fields past the target's end.
+    const TypeInfo& type = from.GetType().IsA(to.GetType()) ? to.GetType() : from.GetType();
+    if (!to.GetType().IsA(type))
+        throw std::logic_error(
+            fmt::format("a {} cannot be copied into a {}", from.GetType().Name(), to.GetType().Name()));
     Copier(remap).CopyFields(type.FromObject(&to), type.FromObject(const_cast<Object*>(&from)), type);
 }
 

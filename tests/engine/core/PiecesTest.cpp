@@ -89,4 +89,17 @@ TEST_F(Pieces, DrawTheSamePixelsAsTheirWholeQuadAndFillOnlyWhatShows) {
     }
 }
 
+// A piece's mesh copied as a plain mesh (as a mesh renderer or a skinned one copies what it is given) takes the fields
+// of a mesh; copied by the piece's own table it wrote the piece's fields past the plain mesh's end.
+TEST_F(Pieces, CopyAsAPlainMeshWithTheirShape) {
+    const auto piece = MakeRef<PieceMesh>();
+    piece->name = "arm";
+    piece->offset = {3, 4};
+    piece->SetQuad(Rect::FromCorners({-2, -1}, {2, 1}));
+    const Ref<Mesh> copy = piece->Copy();
+    EXPECT_EQ(&copy->GetType(), &Mesh::StaticType());
+    EXPECT_EQ(copy->Positions(), piece->Positions());
+    EXPECT_EQ(copy->UVs(), piece->UVs());
+}
+
 } // namespace
