@@ -292,6 +292,19 @@ void GlyphAtlas::FitWindow() {
     // What the texts shown so far grew the texture to, at the window's scale: what the design size's side holds at
     // the design's pixels, a larger window holds at its own. Past that, texts grow it as they ask, to the largest side,
     // as at the design size. A texture larger than that is given back, keeping the glyphs within the smaller side.
+    // A growth counts the glyphs of the size left behind beside those of the new one, as a mesh made again holds both
+    // for a moment: what the glyphs of any one window's size take, as at the design size, brings it back down, so that
+    // a drag and its way back leave the atlas as large as its texts need, not twice that for every drag.
+    std::unordered_map<float, int> plotsOf;
+    for (const Plot& plot : m_Plots)
+        plotsOf[plot.windowScale] += !plot.slots.empty();
+    int taken = FIRST_SIDE;
+    for (const auto& [drawnFor, plots] : plotsOf) {
+        // A window of twice the design size takes four plots for each that the design size takes.
+        const float asAtDesignSize = static_cast<float>(plots) / (std::max(drawnFor, 1.f) * std::max(drawnFor, 1.f));
+        taken = std::max(taken, static_cast<int>(std::ceil(std::sqrt(asAtDesignSize))) * PLOT_SIDE);
+    }
+    m_DesignSizeSide = std::min(m_DesignSizeSide, taken);
     const int fitted = std::min(scale > 1 ? WholePlots(static_cast<float>(m_DesignSizeSide) * scale) : m_DesignSizeSide,
                                 LargestSide(false));
     const int width = m_Texture->Width();

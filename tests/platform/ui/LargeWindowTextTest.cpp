@@ -51,7 +51,8 @@ TEST(LargeWindowText, ALargeWindowGrowsTheAtlasBeforeItsFramesOfPlay) {
         }
         root->DestroyNow();
     }
-    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
+    // What the design size's screens took, 2560 a side, times the scale, 2.878, in whole plots.
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(7680, Graphics::LargestTextureSide()));
     EXPECT_EQ(DrawTally::SoFar().atlasTextures, made);
 }
 

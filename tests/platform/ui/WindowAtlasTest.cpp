@@ -97,15 +97,18 @@ TEST(WindowAtlas, TheAtlasTakesTheSideThatTheWindowsScaleNeedsAndGivesItBack) {
              // 2.878, and the screens shown there grow it as they ask, doubling: to 6144, which the design size's
              // 2560 (6144 over 2.878, in whole plots) holds as they need it.
              Change{3840, 2160, std::min(3072, largest), 6144 * 6144, {}},
-             // Back down: what passes 2560 times 1.439 is given back, with glyphs that texts still hold.
-             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
-             // And up again: what was given back is drawn anew, not found where it was.
-             Change{3840, 2160, std::min(7680, largest), 7680 * 7680, {3840, 2160}},
-             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
-             // To what the texts grew it to, as at the design size, as it shrinks.
-             Change{1334, 750, 2560, 2560 * 2560, {1334, 750}},
+             // Back down: to what the glyphs of one window's size take, as at the design size, times 1.439: the
+             // three screens' at 2.878 take 2048 in whole plots.
+             Change{1920, 1080, std::min(3072, largest), 4096 * 4096, {1920, 1080}},
+             // And up again: what was given back is drawn anew, not found where it was; the screens grow it again as
+             // they ask.
+             Change{3840, 2160, std::min(3072, largest), 7680 * 7680, {3840, 2160}},
+             Change{1920, 1080, std::min(3072, largest), 4096 * 4096, {1920, 1080}},
+             // To what the texts took, as at the design size, as it shrinks: what the growths took for the glyphs
+             // of two sizes at once is given back.
+             Change{1334, 750, 1024, 1024 * 1024, {1334, 750}},
              // What was given back while texts held it is drawn anew, not found where it was.
-             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
+             Change{1920, 1080, 1536, 4096 * 4096, {1920, 1080}},
          }) {
         SCOPED_TRACE(fmt::format("{} x {}", change.width, change.height));
         Screen::SetSize(change.width, change.height);

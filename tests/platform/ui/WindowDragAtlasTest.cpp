@@ -34,9 +34,10 @@ TEST(WindowAtlas, AWindowDraggedThroughManySizesGrowsTheAtlasOnlyForWhatItsTexts
             ListedFrame();
         ASSERT_FALSE(text->LacksGlyphs());
     }
-    // It grew for the two sizes that its text holds at once, its mesh and the one that it makes, at twice the design
-    // size: 2560 as at the design size. Grown with the glyphs of every size, it took the design's whole side.
+    // Each growth took room for the two sizes that its text holds at once, its mesh and the one that it makes; back at
+    // the design size the atlas is as large as its text needs, as before the drag. Counted by the growths, the drag
+    // left it at 2560, and each drag after raised it again.
     EXPECT_EQ(before, 1024);
-    EXPECT_LE(GlyphAtlas::Get().GetTexture()->Width(), 2560);
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), before);
     canvas->GetNode()->DestroyNow();
 }
