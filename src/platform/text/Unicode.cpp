@@ -229,26 +229,51 @@ bool Elides(std::u32string_view paragraph, size_t at) {
 }
 
 /// Which of a paragraph's single marks are apostrophes, which pair with no other: one between two letters (It’s,
-/// don’t), and one that elides (’90s) where no quotation is open and nothing is left to close one that it opened, as
-/// the marks after it pair among themselves (これは’90sの’推し’; but ’99’ is a quotation).
+/// don’t), or between a number and an s, as a decade is written (80’s; but 第3’A’ is a quotation); and one that elides
+/// (’90s) where no quotation is open, unless it opens the one that the next mark closes (’99’), as the marks after it
+/// pair among themselves (これは’90sの’推し’, ’90sと’00s).
 std::vector<char> Apostrophes(std::u32string_view paragraph) {
-    std::vector<char> apostrophes(paragraph.size());
-    const auto isSingle = [&](size_t i) { return FamilyOf(paragraph[i]) == &SINGLE_QUOTES; };
-    int after = 0;
+    enum Kind : char { None, Apostrophe, MayElide, Quote };
+    std::vector<char> kinds(paragraph.size(), None);
+    const auto isDecade = [&](size_t i) {
+        return i > 0 && paragraph[i - 1] >= U'0' && paragraph[i - 1] <= U'9' && i + 1 < paragraph.size() &&
+               paragraph[i + 1] == U's' && (i + 2 == paragraph.size() || !IsWordLetter(paragraph[i + 2]));
+    };
+    int quotes = 0;
     for (size_t i = 0; i < paragraph.size(); ++i) {
-        const bool letterBefore = i > 0 && IsWordLetter(paragraph[i - 1]);
-        apostrophes[i] = isSingle(i) && letterBefore && i + 1 < paragraph.size() && IsWordLetter(paragraph[i + 1]);
-        after += isSingle(i) && !apostrophes[i];
-    }
-    int before = 0;
-    for (size_t i = 0; i < paragraph.size(); ++i) {
-        if (!isSingle(i) || apostrophes[i])
+        if (FamilyOf(paragraph[i]) != &SINGLE_QUOTES)
             continue;
-        --after;
-        const bool inWord = i > 0 && (IsWordLetter(paragraph[i - 1]) || IsDigit(paragraph[i - 1]));
-        apostrophes[i] = !inWord && before % 2 == 0 && after % 2 == 0 && Elides(paragraph, i);
-        before += !apostrophes[i];
+        const bool letterBefore = i > 0 && IsWordLetter(paragraph[i - 1]);
+        const bool inWord = letterBefore || (i > 0 && IsDigit(paragraph[i - 1]));
+        if ((letterBefore && i + 1 < paragraph.size() && IsWordLetter(paragraph[i + 1])) || isDecade(i))
+            kinds[i] = Apostrophe;
+        else
+            kinds[i] = !inWord && Elides(paragraph, i) ? MayElide : Quote;
+        quotes += kinds[i] == Quote;
     }
+    // Each mark that may elide, with the quotation marks after it and whether the next of the family's marks is one.
+    std::vector<char> apostrophes(paragraph.size());
+    int before = 0;
+    std::optional<size_t> eliding;
+    const auto decide = [&](bool nextIsQuote) {
+        if (!eliding)
+            return;
+        apostrophes[*eliding] = before % 2 == 0 && !(nextIsQuote && quotes % 2 == 1);
+        before += !apostrophes[*eliding];
+        eliding.reset();
+    };
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        apostrophes[i] = kinds[i] == Apostrophe;
+        if (kinds[i] == MayElide) {
+            decide(false);
+            eliding = i;
+        } else if (kinds[i] == Quote) {
+            decide(true);
+            --quotes;
+            ++before;
+        }
+    }
+    decide(false);
     return apostrophes;
 }
 

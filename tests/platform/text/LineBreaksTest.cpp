@@ -232,9 +232,14 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"彼は’推し’と言い、It’s OKと’神’だと言った。", "彼|は|’推|し’|と|言|い、|It’s |OK|と|’神’|だ|と|言っ|た。",
          "彼|は|’推|し’|と|言|い、|It’s |OK|と|’神’|だ|と|言|っ|た。"},
         {"これは’90sの曲です。", "こ|れ|は’90s|の|曲|で|す。", "こ|れ|は’90s|の|曲|で|す。"},
-        // But a year quoted is a quotation, and a mark that closes one before a number closes it.
+        {"80’sの曲と’推し’です。", "80’s|の|曲|と|’推|し’|で|す。", "80’s|の|曲|と|’推|し’|で|す。"},
+        {"’90sと’00sの曲", "’90s|と’00s|の|曲", "’90s|と’00s|の|曲"},
+        // But a year quoted is a quotation, and a mark that closes one before a number closes it, as does one after a
+        // number that opens one.
         {"彼は’99’と", "彼|は|’99’|と", "彼|は|’99’|と"},
         {"’推し’90s", "’推|し’|90s", "’推|し’|90s"},
+        {"第3’A’と’推し’", "第|3’A’|と|’推|し’", "第|3’A’|と|’推|し’"},
+        {"’00sと’99’の曲", "’00s|と|’99’|の|曲", "’00s|と|’99’|の|曲"},
         {"＂はい＂と＂うん＂", "＂は|い＂|と|＂う|ん＂", "＂は|い＂|と|＂う|ん＂"},
         {"”はい”、”そう”。", "”は|い”、|”そ|う”。", "”は|い”、|”そ|う”。"},
         // Such a mark is a bracket around a Latin word too: the library would end a line after the fullwidth mark or

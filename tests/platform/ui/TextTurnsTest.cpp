@@ -396,12 +396,15 @@ TEST_F(TextTurns, WhileATextWaitsForGlyphsEveryFrameSpendsTheWholeBudgetAndEachI
         }
         std::vector<int> firstDrawn(all.size(), -1);
         std::vector<int64_t> drawnIn;
+        std::vector<bool> grewIn;
         for (int frame = 1; frame <= 100 && std::ranges::find(firstDrawn, -1) != firstDrawn.end(); ++frame) {
             for (int i = 0; shape.changes && i < shape.texts; ++i)
                 texts[i]->SetText(Utf8::Encode(versions[i][(frame + i) % 2]));
             const int64_t before = DrawTally::SoFar().glyphsDrawn;
+            const int sideBefore = GlyphAtlas::Get().GetTexture()->Width();
             const std::vector<int64_t> quads = QuadsDrawn(all);
             drawnIn.push_back(DrawTally::SoFar().glyphsDrawn - before);
+            grewIn.push_back(GlyphAtlas::Get().GetTexture()->Width() != sideBefore);
             for (size_t i = 0; i < all.size(); ++i) {
                 if (firstDrawn[i] < 0 && quads[i] > 0)
                     firstDrawn[i] = frame;
@@ -410,10 +413,13 @@ TEST_F(TextTurns, WhileATextWaitsForGlyphsEveryFrameSpendsTheWholeBudgetAndEachI
         const int last = *std::ranges::max_element(firstDrawn);
         EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
         EXPECT_LE(last, shape.work + shape.after) << glyphs << " glyphs";
-        // Every frame spends the budget while glyphs are left to draw, but the one that draws what was left.
+        // Every frame spends the budget while glyphs are left to draw, but the one that draws what was left and one in
+        // which the atlas grew, which costs as much and draws no more after it (a cold atlas, as this test is when it
+        // runs alone).
         const auto lastGlyphs = std::find_if(drawnIn.rbegin(), drawnIn.rend(), [](int64_t drawn) { return drawn > 0; });
-        const auto short_ = std::count_if(drawnIn.begin(), lastGlyphs.base() - 1,
-                                          [](int64_t drawn) { return drawn != GlyphAtlas::FRAME_GLYPHS; });
+        int64_t short_ = 0;
+        for (size_t i = 0; i + 1 < static_cast<size_t>(lastGlyphs.base() - drawnIn.begin()); ++i)
+            short_ += drawnIn[i] != GlyphAtlas::FRAME_GLYPHS && !grewIn[i];
         EXPECT_EQ(short_, 0) << "frames that drew less than the budget: " << testing::PrintToString(drawnIn);
         for (const auto& text : all)
             text->GetNode()->DestroyNow();

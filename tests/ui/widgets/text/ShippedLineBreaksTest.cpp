@@ -102,16 +102,19 @@ bool IsLatinLetter(char32_t code) {
 constexpr std::u32string_view DOUBLE_QUOTES = U"“”＂";
 constexpr std::u32string_view SINGLE_QUOTES = U"‘’";
 
-/// Whether the single mark at `at` is an apostrophe, as a reader of English takes it: between two letters (It’s), or
-/// before a number where it elides (’90s).
+/// Whether the single mark at `at` is an apostrophe, as a reader of English takes it: between two letters (It’s), in
+/// a decade (80’s), or before a number where it elides (’90s).
 bool IsApostrophe(std::u32string_view codes, size_t at) {
     const auto isLetter = [](char32_t code) {
         return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
     };
+    const auto isDigit = [](char32_t code) { return code >= U'0' && code <= U'9'; };
     if (!IsIn(SINGLE_QUOTES, codes[at]) || at + 1 >= codes.size())
         return false;
+    if (at > 0 && isDigit(codes[at - 1]))
+        return codes[at + 1] == U's';
     const bool afterLetter = at > 0 && isLetter(codes[at - 1]);
-    return afterLetter ? isLetter(codes[at + 1]) : codes[at + 1] >= U'0' && codes[at + 1] <= U'9';
+    return afterLetter ? isLetter(codes[at + 1]) : isDigit(codes[at + 1]);
 }
 
 /// Whether the quotation mark at `at` opens a quotation, as a reader pairs the marks beside Japanese words: the first
@@ -392,13 +395,14 @@ std::set<std::string> ServedTexts() {
                                      "代金は{}だよ。", "「{}」と書いてあった。", "メンテナンスは{}の予定です。"};
     // Quotations typed as input methods often type them, one mark on both sides, and Latin abbreviations written in
     // fullwidth before their numbers.
-    const char* const marked[] = {
-        "彼は”こんにちは”と言った。", "彼は“こんにちは“と言った。", "それは’推し’です。",
-        "＂ありがとう＂と書いてあった。",
-        // Apostrophes among such marks, which pair with none of them.
-        "It’s 彼の’推し’です。", "彼女はdon’tと言い、’推し’を選んだ。", "彼は’推し’と言い、It’s OKと’神’だと言った。",
-        "これは’90sの曲です。", "彼は＂Hello＂と言った。", "彼は”Thank you”と言った。", "”Thank you” と書いてあった。",
-        "ランキングＮｏ．１のギルドです。", "アプリはＶｅｒ．１．２．３になりました。"};
+    const char* const marked[] = {"彼は”こんにちは”と言った。", "彼は“こんにちは“と言った。", "それは’推し’です。",
+                                  "＂ありがとう＂と書いてあった。",
+                                  // Apostrophes among such marks, which pair with none of them.
+                                  "It’s 彼の’推し’です。", "彼女はdon’tと言い、’推し’を選んだ。",
+                                  "彼は’推し’と言い、It’s OKと’神’だと言った。", "これは’90sの曲です。",
+                                  "’90sと’00sの曲と’推し’です。", "80’sの曲と’推し’です。", "彼は＂Hello＂と言った。",
+                                  "彼は”Thank you”と言った。", "”Thank you” と書いてあった。",
+                                  "ランキングＮｏ．１のギルドです。", "アプリはＶｅｒ．１．２．３になりました。"};
     std::set<std::string> texts;
     for (std::string lead; lead.size() < 12 * std::string_view("あ").size(); lead += "あ") {
         for (const char* number : numbers) {
