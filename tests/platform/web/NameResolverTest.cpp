@@ -346,6 +346,31 @@ TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsRea
     }
 }
 
+// A FIFO put in the file's place between the look at its kind and its reading is opened by that reading: opened so
+// that it waits for a writer, it held the reading thread for good, and no later version was ever read.
+TEST(NameResolver, AFifoThatTakesTheFilesPlaceAsItIsReadHoldsNoLaterReading) {
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove(hosts);
+        WriteHostsFile(hosts, "10.1.2.3 game.test");
+        const auto file = std::make_shared<HostsFile>(hosts.string());
+        file->Look(false);
+        // Before its thread has begun to read it.
+        std::filesystem::remove(hosts);
+        ASSERT_EQ(mkfifo(hosts.c_str(), 0600), 0);
+        EXPECT_TRUE(Eventually([&] { return file->Readings() == 1; })) << "the reading thread waits at the FIFO";
+
+        std::filesystem::remove(hosts);
+        std::ofstream(hosts) << "10.1.2.9 game.test\n";
+        EXPECT_TRUE(Eventually([&] {
+            const std::optional<HostsFile::Addresses> found = file->Find("game.test", 16);
+            return found && found->ipv4 == std::vector<std::string>{"10.1.2.9"};
+        }));
+    }
+}
+
 /// The processor time of the whole process.
 std::chrono::microseconds ProcessorTime() {
     rusage usage{};
