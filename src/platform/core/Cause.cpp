@@ -261,12 +261,19 @@ std::string SystemForPlayer(int error) {
 
 enum class Side { Log, Player };
 
+/// The system's English for an error, safe on any thread: `strerror` keeps an unknown error's words in one buffer that
+/// its next call, on any thread, frees.
+std::string SystemForLog(int error) {
+    char buffer[256];
+    return strerror_r(error, buffer, sizeof buffer);
+}
+
 std::string Fill(const Cause& cause, std::string_view words, Side side) {
     const auto& numbers = cause.Numbers();
     const Cause& within = cause.Within();
     const std::string kept = numbers[3] > 0 ? fmt::format(" beside the last {}, kept for saves", numbers[3]) : "";
     const std::string system = !HoldsError(cause.GetKind()) ? ""
-                               : side == Side::Log          ? std::strerror(cause.Error())
+                               : side == Side::Log          ? SystemForLog(cause.Error())
                                                             : SystemForPlayer(cause.Error());
     return fmt::format(fmt::runtime(words), fmt::arg("path", cause.Path()),
                        fmt::arg("cause", !within             ? std::string()

@@ -80,7 +80,9 @@ TEST(Cause, EveryErrorReadsInThePlayersWordsOnceWithNoEnglish) {
         for (const Kind kind : {Kind::Read, Kind::Write, Kind::Thread, Kind::Start}) {
             for (const Cause& cause : wrapped(Cause(kind, error, "the page program /usr/bin/pages"))) {
                 const std::string shown = cause.ForPlayer();
-                SCOPED_TRACE(fmt::format("{} ({}): {}", std::strerror(error), error, cause.Said()));
+                // Its own copy: the system's words of an unknown error live in a buffer that the next call frees.
+                const std::string system = std::strerror(error);
+                SCOPED_TRACE(fmt::format("{} ({}): {}", system, error, cause.Said()));
                 EXPECT_TRUE(HasNoEnglish(shown, {file})) << shown;
                 EXPECT_EQ(DoubledPhrase(shown), "") << shown;
                 EXPECT_FALSE(shown.empty());
