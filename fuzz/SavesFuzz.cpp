@@ -49,9 +49,15 @@ void ReadRecord(ByteView packed) {
 template <class Save>
 Bytes SavedFile() {
     Save save;
-    if (!save.Save())
-        throw std::runtime_error("cannot save " + save.SaveFile());
-    return *Files::Read(save.SaveFile());
+    // The first save with a new key holds its record until the disk has the key, and seals it at a later save (in
+    // the game, the next frame's).
+    for (int tries = 0; tries < 2; ++tries) {
+        (void)save.Save();
+        Files::WaitForWrites();
+        if (std::optional<Bytes> file = Files::Read(save.SaveFile()))
+            return *std::move(file);
+    }
+    throw std::runtime_error("cannot save " + save.SaveFile());
 }
 
 using Reader = void (*)(ByteView);
