@@ -387,6 +387,14 @@ children:
                                                "Doll.yaml:9", "Doll.yaml:11", "Doll.yaml:12", "Doll.yaml:13"}));
 }
 
+TEST_F(PackerTest, AModelsPicturesAreCheckedWithoutUnpackingPixelsThatAreNotDrawnYet) {
+    Write("builtin/hat.svg", RED_TOP);
+    Write("builtin/Doll.yaml", "Model: {}\nchildren: [{name: Hat, Piece: {sprite: hat}}]\n");
+    const CapturedLog log;
+    PackAndInstall();
+    EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(PackerTest, ASetOfClipsIsABundleOfHolders) {
     Write("templates/Doll.yaml", "children: [{name: Mesh, Model: {}, children: [{name: Neck}]}]");
     Write("bundles/anim/doll.clips.yaml", "{rig: Doll, clips: {nod: {Neck.rot: {0: 0, 9: 5}}, rest: {}}}");

@@ -49,12 +49,18 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
         stored->data.Refuse(fmt::format("{} bytes of pixels cannot fill a picture of {} x {}", picture.pixels.size(),
                                         picture.width, picture.height));
     }
-    const auto unpacker = MakeRef<PixelUnpacker>(std::move(picture.pixels), PixelBytes(picture), set.Source());
-    if (set.IsPreloading())
-        unpacker->Prepare();
-
-    const auto texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8,
-                                          Texture::PixelSource([unpacker] { return unpacker->Take(); }));
+    Ref<Texture> texture;
+    if (set.IsCheckOnly() && picture.pixels.empty()) {
+        // The packer's check reads a picture before its pixels are drawn: a clear one that nothing unpacks, whose
+        // pixels are not at hand, so that nothing is found from pixels it does not have (a piece's tight mesh).
+        texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8);
+    } else {
+        const auto unpacker = MakeRef<PixelUnpacker>(std::move(picture.pixels), PixelBytes(picture), set.Source());
+        if (set.IsPreloading())
+            unpacker->Prepare();
+        texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8,
+                                   Texture::PixelSource([unpacker] { return unpacker->Take(); }));
+    }
     texture->SetName(stored->name);
     texture->SetWrap(picture.repeats ? TextureWrap::Repeat : TextureWrap::Clamp);
     const Rect whole{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
