@@ -165,12 +165,21 @@ public:
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
         if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
-            m_list_style_type == litehtml::list_style_type_none ||
-            m_css_text_indent.units() == litehtml::css_units_percentage)
+            m_list_style_type == litehtml::list_style_type_none)
             return;
-        m_Indent = RoundToInt(m_css_text_indent.val());
-        m_css_text_indent.set_value(static_cast<float>(*m_Indent + MarkerWidth() - get_font_size()),
-                                    litehtml::css_units_px);
+        m_Indent = m_css_text_indent;
+        m_MarkerWidth = MarkerWidth();
+    }
+
+    /// Before its first line, the page's indent in pixels, where the marker begins and its text after it: an indent
+    /// given as a share of the width that the item's lines take is known only as they are laid out, each time.
+    int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        if (m_Indent && m_boxes.empty()) {
+            m_PageIndent = m_Indent->calc_percent(maxWidth);
+            m_css_text_indent.set_value(static_cast<float>(m_PageIndent + m_MarkerWidth - get_font_size()),
+                                        litehtml::css_units_px);
+        }
+        return PageElement::place_element(element, maxWidth);
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
@@ -202,16 +211,17 @@ private:
         const int width = container.text_width(m_Marker->text.c_str(), font);
         const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
                               m_boxes.front()->get_type() == litehtml::box_line;
-        const int begin = !isInside ? left - MarkerWidth()
-                                    : left + m_css_text_indent.calc_percent(m_pos.width) -
-                                          (m_Indent ? MarkerWidth() - get_font_size() : 0);
+        const int begin = !isInside ? left - MarkerWidth() : left + m_PageIndent;
         container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
     }
 
     std::optional<ListMarker> m_Marker;
     /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
-    std::optional<int> m_Indent;
+    std::optional<litehtml::css_length> m_Indent;
+    /// That indent in pixels as the item was last laid out, and the marker's width with its space.
+    int m_PageIndent = 0;
+    int m_MarkerWidth = 0;
 };
 
 /// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,

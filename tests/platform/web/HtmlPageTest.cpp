@@ -733,6 +733,10 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: decimal inside", "<li>あ", "1.", 30, 6},
              Placed{"list-style: japanese-informal inside", "<li value=11>あ", "十一、", 30, 0},
              Placed{"list-style: hiragana inside", "<li style='text-indent: 10px'><b>あ</b>", "あ、", 40, 0},
+             // A share of the item's 370 px.
+             Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
+                    0},
+             Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
