@@ -42,29 +42,9 @@ struct PageFont {
     FontFamily family;
 };
 
-/// The face that a `font-family` names, as browsers choose among the faces that they have: the first that the list
-/// names and the game has, the fixed-width one for `monospace` or its own name, the game's own for any other generic
-/// family. A name that the game has no face for is passed over, and a list with none is set in the game's face.
+/// The face that a `font-family` names, as browsers choose among the faces that they have (`NamesFixedWidthFace`).
 FontFamily FamilyOf(std::string_view names) {
-    constexpr std::string_view GENERIC[] = {"sans-serif", "serif",         "system-ui", "cursive",
-                                            "fantasy",    "ui-sans-serif", "ui-serif",  "ui-rounded",
-                                            "math",       "emoji",         "fangsong"};
-    for (size_t begin = 0; begin <= names.size();) {
-        const size_t end = std::min(names.find(',', begin), names.size());
-        std::string_view name = names.substr(begin, end - begin);
-        begin = end + 1;
-        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t\n\f\r\"'")));
-        name = name.substr(0, name.find_last_not_of(" \t\n\f\r\"'") + 1);
-        if (Strings::EqualsIgnoreCase(name, "monospace") || Strings::EqualsIgnoreCase(name, "ui-monospace") ||
-            Strings::EqualsIgnoreCase(name, "Mplus1Code") || Strings::EqualsIgnoreCase(name, "M PLUS 1 Code"))
-            return FontFamily::FixedWidth;
-        for (const std::string_view generic : GENERIC) {
-            if (Strings::EqualsIgnoreCase(name, generic) || Strings::EqualsIgnoreCase(name, "Mplus1") ||
-                Strings::EqualsIgnoreCase(name, "M PLUS 1"))
-                return FontFamily::Game;
-        }
-    }
-    return FontFamily::Game;
+    return NamesFixedWidthFace(names) ? FontFamily::FixedWidth : FontFamily::Game;
 }
 
 const PageFont& FontOf(litehtml::uint_ptr handle) {
@@ -104,10 +84,23 @@ void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, 
     links.push_back({place, target});
 }
 
+/// Where a group of a table's rows is drawn, which the layout library does not know: it lays out every group where the
+/// page writes it, and drew a group of header rows as nothing, their text at one point.
+class RowGroupPlace {
+public:
+    enum class Place : uint8_t { Body, Header, Footer };
+
+    Place RowGroup() const { return m_RowGroup; }
+
+protected:
+    Place m_RowGroup = Place::Body;
+};
+
 /// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
-/// browsers hold them to, as the parser hands them over and before the layout reads them.
+/// browsers hold them to, as the parser hands them over and before the layout reads them, and whose attributes give
+/// it the look that browsers give it (`PresentationalHints`).
 template <class Element>
-class PageElement : public LineBreaker<Element> {
+class PageElement : public LineBreaker<Element>, public RowGroupPlace {
 public:
     using LineBreaker<Element>::LineBreaker;
 
@@ -116,13 +109,19 @@ public:
             const bool isColumns = Strings::EqualsIgnoreCase(name, "colspan");
             return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
         }
+        const bool isTable = std::string_view(this->get_tagName()) == "table";
         // Its width, and its cells' borders wherever it has one, as browsers draw them (`framed`).
-        if (name && value && Strings::EqualsIgnoreCase(name, "border") &&
-            std::string_view(this->get_tagName()) == "table") {
+        if (name && value && Strings::EqualsIgnoreCase(name, "border") && isTable) {
             const uint64_t width = TableBorder(value);
             if (width > 0)
                 Element::set_attr("framed", "");
             return Element::set_attr(name, std::to_string(width).c_str());
+        }
+        // The library reads the room between the cells as a length, and one that holds no number as nought.
+        if (name && value && Strings::EqualsIgnoreCase(name, "cellspacing") && isTable) {
+            if (const std::optional<uint64_t> room = EdgeAttribute(value))
+                Element::set_attr(name, std::to_string(*room).c_str());
+            return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
             return Element::set_attr(name, WithListStyleTypes(value).c_str());
@@ -133,22 +132,71 @@ public:
                 Element::set_attr(name, std::to_string(*size).c_str());
             return;
         }
-        // The page's colours, which the library does not read from its body.
-        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
-            if (name && value && std::string_view(this->get_tagName()) == "body") {
-                for (const auto& [attribute, property] :
-                     {std::pair{"bgcolor", "background-color"}, {"text", "color"}}) {
-                    if (Strings::EqualsIgnoreCase(name, attribute))
-                        this->m_style.add_property(property, value, nullptr, false, this);
-                }
-            }
-        }
         Element::set_attr(name, value);
         // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
         if (name && value && std::string_view(name) == "type") {
             if (const char* const style = ListTypeStyle(this->get_tagName(), value))
                 Element::set_attr("list-type", style);
         }
+    }
+
+    /// After the page's own style sheet is read and before the page's sheets, so that those come first, as in
+    /// browsers; the whole page is parsed by then, so a cell finds its table.
+    void parse_attributes() override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const auto ancestorsAttribute = [this](std::string_view tag) {
+                return [this, tag](const char* name) -> const char* {
+                    for (litehtml::element::ptr at = this->parent(); at; at = at->parent()) {
+                        if (std::string_view(at->get_tagName()) == tag)
+                            return at->get_attr(name);
+                    }
+                    return nullptr;
+                };
+            };
+            for (const auto& [property, value] : PresentationalHints(
+                     this->get_tagName(), [this](const char* name) { return this->get_attr(name); },
+                     ancestorsAttribute("table"), ancestorsAttribute("body")))
+                this->m_style.add_property(property.c_str(), value.c_str(), nullptr, false, this);
+        }
+        Element::parse_attributes();
+    }
+
+    /// A group of header or footer rows is laid out as one of the body's, in the place that its table gives it
+    /// (`PageTable`).
+    void parse_styles(bool isReparse) override {
+        LineBreaker<Element>::parse_styles(isReparse);
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const litehtml::style_display display = this->m_display;
+            if (display == litehtml::display_table_header_group || display == litehtml::display_table_footer_group) {
+                m_RowGroup = display == litehtml::display_table_header_group ? Place::Header : Place::Footer;
+                this->m_display = litehtml::display_table_row_group;
+            }
+        }
+    }
+};
+
+/// A table whose first group of header rows is drawn before its other rows, and its first group of footer rows after
+/// them, wherever the page writes them, as browsers draw them; the others lie where they are written, as groups of the
+/// body's rows.
+class PageTable final : public PageElement<litehtml::el_table> {
+public:
+    using PageElement::PageElement;
+
+    void init() override {
+        const auto placeOf = [](const litehtml::element::ptr& child) {
+            const auto* const group = dynamic_cast<const RowGroupPlace*>(child.get());
+            return group ? group->RowGroup() : Place::Body;
+        };
+        const auto isRows = [](const litehtml::element::ptr& child) {
+            return child->get_display() == litehtml::display_table_row_group ||
+                   child->get_display() == litehtml::display_table_row;
+        };
+        const auto header = std::ranges::find(m_children, Place::Header, placeOf);
+        if (const auto rows = std::ranges::find_if(m_children, isRows); header != m_children.end() && rows < header)
+            std::rotate(rows, header, header + 1);
+        if (const auto footer = std::ranges::find(m_children, Place::Footer, placeOf); footer != m_children.end())
+            std::rotate(footer, footer + 1, m_children.end());
+        PageElement::init();
     }
 };
 
@@ -165,12 +213,21 @@ public:
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
         if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
-            m_list_style_type == litehtml::list_style_type_none ||
-            m_css_text_indent.units() == litehtml::css_units_percentage)
+            m_list_style_type == litehtml::list_style_type_none)
             return;
-        m_Indent = RoundToInt(m_css_text_indent.val());
-        m_css_text_indent.set_value(static_cast<float>(*m_Indent + MarkerWidth() - get_font_size()),
-                                    litehtml::css_units_px);
+        m_Indent = m_css_text_indent;
+        m_MarkerWidth = MarkerWidth();
+    }
+
+    /// Before its first line, the page's indent in pixels, where the marker begins and its text after it: an indent
+    /// given as a share of the width that the item's lines take is known only as they are laid out, each time.
+    int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        if (m_Indent && m_boxes.empty()) {
+            m_PageIndent = m_Indent->calc_percent(maxWidth);
+            m_css_text_indent.set_value(static_cast<float>(m_PageIndent + m_MarkerWidth - get_font_size()),
+                                        litehtml::css_units_px);
+        }
+        return PageElement::place_element(element, maxWidth);
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
@@ -202,16 +259,17 @@ private:
         const int width = container.text_width(m_Marker->text.c_str(), font);
         const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
                               m_boxes.front()->get_type() == litehtml::box_line;
-        const int begin = !isInside ? left - MarkerWidth()
-                                    : left + m_css_text_indent.calc_percent(m_pos.width) -
-                                          (m_Indent ? MarkerWidth() - get_font_size() : 0);
+        const int begin = !isInside ? left - MarkerWidth() : left + m_PageIndent;
         container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
     }
 
     std::optional<ListMarker> m_Marker;
     /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
-    std::optional<int> m_Indent;
+    std::optional<litehtml::css_length> m_Indent;
+    /// That indent in pixels as the item was last laid out, and the marker's width with its space.
+    int m_PageIndent = 0;
+    int m_MarkerWidth = 0;
 };
 
 /// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,
@@ -295,7 +353,7 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"img", &MakePageElement<PageElement<litehtml::el_image>>},
         {"link", &MakePageElement<PageElement<litehtml::el_link>>},
         {"p", &MakePageElement<PageElement<litehtml::el_para>>},
-        {"table", &MakePageElement<PageElement<litehtml::el_table>>},
+        {"table", &MakePageElement<PageTable>},
         {"title", &MakePageElement<PageElement<litehtml::el_title>>},
         {"tr", &MakePageElement<PageElement<litehtml::el_tr>>},
         {"style", &MakePageElement<PageStyle>},

@@ -1,6 +1,7 @@
 #include "platform/web/HtmlPage_Style.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -20,7 +21,7 @@ big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { ve
 rt { font-size: 0.5em }
 h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
 i, em, cite, dfn, var, address { font-style: italic }
-a, u, ins { text-decoration: underline } a { color: #1a5fb4 }
+a[href], u, ins { text-decoration: underline } a[href] { color: #1a5fb4 }
 s, strike, del { text-decoration: line-through }
 mark { background-color: yellow; color: black }
 ul, ol, menu, dir, dd, blockquote { padding-left: 1.5em }
@@ -43,10 +44,17 @@ table, td, th { border-color: gray } table[framed] { border-style: outset }
 table[framed] > tr > td, table[framed] > tr > th, table[framed] > * > tr > td, table[framed] > * > tr > th {
   border-width: 1px; border-style: inset }
 td[nowrap], th[nowrap] { white-space: nowrap }
-hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
+hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
+hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
+img { display: inline-block }
+img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
+img[align=top] { vertical-align: top } img[align=middle], img[align=absmiddle] { vertical-align: middle }
+br[clear=left] { clear: left } br[clear=right] { clear: right } br[clear=all], br[clear=both] { clear: both }
+pre[wrap] { white-space: pre-wrap }
 table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
-thead, tbody, tfoot { display: table-row-group }
-tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
+tbody { display: table-row-group } thead { display: table-header-group } tfoot { display: table-footer-group }
+thead, tbody, tfoot { vertical-align: middle } tr, td, th { vertical-align: inherit }
+tr { display: table-row } td, th { display: table-cell; padding: 4px }
 )";
 
 /// The rules of lists inside lists, each selector written out, as the library reads no list of them (`:is`): no
@@ -109,8 +117,137 @@ std::string ClampedSpan(std::string_view value, uint64_t most) {
     return std::to_string(std::max<uint64_t>(LeadingNumber(value, most, false).number.value_or(1), 1));
 }
 
+std::optional<uint64_t> EdgeAttribute(std::string_view value) {
+    return LeadingNumber(value, MAX_EDGE, false).number;
+}
+
 uint64_t TableBorder(std::string_view value) {
-    return LeadingNumber(value, MAX_TABLE_BORDER, false).number.value_or(1);
+    return EdgeAttribute(value).value_or(1);
+}
+
+std::optional<std::string> DimensionAttribute(std::string_view value, bool ignoringZero) {
+    size_t at = std::min(value.find_first_not_of(" \t\n\f\r"), value.size());
+    const auto isDigit = [&] { return at < value.size() && value[at] >= '0' && value[at] <= '9'; };
+    if (!isDigit())
+        return std::nullopt;
+    double number = 0;
+    for (; isDigit(); ++at)
+        number = std::min(number * 10 + (value[at] - '0'), MAX_DIMENSION_PIXELS * MAX_DIMENSION_PERCENT);
+    if (at < value.size() && value[at] == '.') {
+        double place = 1;
+        for (++at; isDigit(); ++at)
+            number += (value[at] - '0') * (place /= 10);
+    }
+    if (ignoringZero && number == 0)
+        return std::nullopt;
+    if (at < value.size() && value[at] == '%')
+        return fmt::format("{}%", std::min(number, MAX_DIMENSION_PERCENT));
+    return fmt::format("{}px", std::min(number, MAX_DIMENSION_PIXELS));
+}
+
+bool NamesFixedWidthFace(std::string_view names) {
+    // The generic families that the game's face stands for, and that face's own names.
+    constexpr std::string_view GAMES_FACE[] = {"sans-serif",    "serif",    "system-ui",  "cursive", "fantasy",
+                                               "ui-sans-serif", "ui-serif", "ui-rounded", "math",    "emoji",
+                                               "fangsong",      "Mplus1",   "M PLUS 1"};
+    // The game's fixed-width face, and the common fixed-width faces that a page may name.
+    constexpr std::string_view FIXED_WIDTH[] = {"monospace",   "ui-monospace", "Mplus1Code",   "M PLUS 1 Code",
+                                                "Courier",     "Courier New",  "Consolas",     "Lucida Console",
+                                                "Menlo",       "Monaco",       "MS Gothic",    "ＭＳ ゴシック",
+                                                "MS ゴシック", "Osaka-Mono",   "BIZ UDGothic", "BIZ UDゴシック"};
+    const auto isAnyOf = [](std::string_view name, std::span<const std::string_view> list) {
+        return std::ranges::any_of(list,
+                                   [&](std::string_view known) { return Strings::EqualsIgnoreCase(name, known); });
+    };
+    for (size_t begin = 0; begin <= names.size();) {
+        const size_t end = std::min(names.find(',', begin), names.size());
+        std::string_view name = names.substr(begin, end - begin);
+        begin = end + 1;
+        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t\n\f\r\"'")));
+        name = name.substr(0, name.find_last_not_of(" \t\n\f\r\"'") + 1);
+        // A face that says that it is fixed-width, by a word of its name: `Noto Sans Mono`, `Osaka−等幅`.
+        const std::vector<std::string> words = Strings::Split(name, ' ');
+        const bool saysFixed =
+            name.find("等幅") != std::string_view::npos ||
+            std::ranges::any_of(words, [](const std::string& word) { return Strings::EqualsIgnoreCase(word, "Mono"); });
+        if (saysFixed || isAnyOf(name, FIXED_WIDTH))
+            return true;
+        if (isAnyOf(name, GAMES_FACE))
+            return false;
+    }
+    return false;
+}
+
+std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
+                                                    const AttributeOf& table, const AttributeOf& body) {
+    std::vector<PresentationalHint> hints;
+    const auto add = [&](std::string property, std::string value) {
+        hints.push_back({std::move(property), std::move(value)});
+    };
+    // The same on each side of the box: `padding-{}`.
+    const auto onEachSide = [&](std::string_view property, const std::string& value) {
+        for (const std::string_view side : {"top", "right", "bottom", "left"})
+            add(fmt::format(fmt::runtime(property), side), value);
+    };
+    const auto dimension = [&](const char* attribute, bool ignoringZero) {
+        const char* const value = own(attribute);
+        return value ? DimensionAttribute(value, ignoringZero) : std::nullopt;
+    };
+    const auto pixels = [](uint64_t number) { return fmt::format("{}px", number); };
+    if (tag == "font") {
+        if (const char* const face = own("face"))
+            add("font-family", NamesFixedWidthFace(face) ? "monospace" : "sans-serif");
+    } else if (tag == "hr") {
+        if (const std::optional<std::string> width = dimension("width", false))
+            add("width", *width);
+        const char* const color = own("color");
+        if (color)
+            add("border-color", color);
+        // The game draws a rule as the top edge of its box, where browsers draw all four edges of a box as high as
+        // its `size`: a plain one as a frame (its edges a pixel wide), a solid one (`noshade`, or coloured) as a bar
+        // of edges half as wide, and one of one pixel as a line.
+        const char* const size = own("size");
+        if (const std::optional<uint64_t> high = size ? EdgeAttribute(size) : std::nullopt) {
+            if (color || own("noshade"))
+                onEachSide("border-{}-width", fmt::format("{}px", static_cast<double>(*high) / 2));
+            else if (*high > 1) {
+                add("height", pixels(*high - 2));
+                onEachSide("border-{}-width", pixels(1));
+            }
+        }
+    } else if (tag == "td" || tag == "th") {
+        if (const std::optional<std::string> height = dimension("height", true))
+            add("height", *height);
+        const char* const padding = table("cellpadding");
+        if (const std::optional<uint64_t> room = padding ? EdgeAttribute(padding) : std::nullopt)
+            onEachSide("padding-{}", pixels(*room));
+    } else if (tag == "thead" || tag == "tbody" || tag == "tfoot") {
+        const char* const align = own("valign");
+        for (const std::string_view place : {"top", "middle", "bottom", "baseline"}) {
+            if (align && Strings::EqualsIgnoreCase(align, place))
+                add("vertical-align", std::string(place));
+        }
+    } else if (tag == "img") {
+        if (const std::optional<std::string> across = dimension("hspace", false)) {
+            add("margin-left", *across);
+            add("margin-right", *across);
+        }
+        if (const std::optional<std::string> down = dimension("vspace", false)) {
+            add("margin-top", *down);
+            add("margin-bottom", *down);
+        }
+    } else if (tag == "a") {
+        // The colour of links, which the page's body gives; the game keeps no history, so every link is one not yet
+        // visited.
+        if (const char* const color = body("link"); color && own("href"))
+            add("color", color);
+    } else if (tag == "body") {
+        if (const char* const color = own("bgcolor"))
+            add("background-color", color);
+        if (const char* const color = own("text"))
+            add("color", color);
+    }
+    return hints;
 }
 
 std::optional<int> LegacyFontSize(std::string_view value) {

@@ -3,17 +3,21 @@
 // The page's own style sheet, and how the attributes of old markup are read, as browsers read them.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The look that HTML's rendering rules give its elements, where the layout library has none of its own, in the
 /// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
 /// so `big`, `sub` and `sup` take the ratio that browsers step by. The library lays out no group of header or footer
-/// rows (a `thead` shown as one drew its rows as nothing, their text at one point), so those are groups of rows that
-/// lie where the page writes them, which is where a notice writes them: its header first and its footer last. The
-/// library sets no reading above its text (`ruby`), so a reading follows its text at half its size, in the brackets
-/// that the page gives for that (`rp`), which browsers hide only where they set the reading above.
+/// rows (a `thead` shown as one drew its rows as nothing, their text at one point), so those are laid out as groups of
+/// the body's rows, the first header group put before the other rows and the first footer group after them, as
+/// browsers draw them wherever the page writes them. A cell's `vertical-align` comes from its row and its row's group,
+/// as their `valign` gives it. The library sets no reading above its text (`ruby`), so a reading follows its text at
+/// half its size, in the brackets that the page gives for that (`rp`), which browsers hide only where they set the
+/// reading above. A rule (`hr`) is the top edge of its box, a line, centred where it is narrower than its room.
 const std::string& PageStyleSheet();
 
 /// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
@@ -28,12 +32,51 @@ bool IsSpan(std::string_view name);
 /// library has no such span, so here it is one.
 std::string ClampedSpan(std::string_view value, uint64_t most);
 
-/// The most pixels that a table's `border` draws: the layout library makes a box of any width that it is given.
-constexpr uint64_t MAX_TABLE_BORDER = 1000;
+/// The most pixels that a table's `border`, the room between its cells (`cellspacing`) or around their text
+/// (`cellpadding`), or a rule's thickness (`size`) takes: the layout library makes a box of any width that it is given.
+constexpr uint64_t MAX_EDGE = 1000;
 
-/// A table's `border` as browsers read it: the number at its start, after spaces and a plus sign, held to its most;
-/// one where the value holds no number.
+/// A number of pixels as browsers read one in an attribute (`cellspacing="4"`): the number at its start, after spaces
+/// and a plus sign, held to `MAX_EDGE`; none where the value holds no number.
+std::optional<uint64_t> EdgeAttribute(std::string_view value);
+
+/// A table's `border` as browsers read it (`EdgeAttribute`); one where the value holds no number.
 uint64_t TableBorder(std::string_view value);
+
+/// The most that a width, a height or a margin written as an attribute (`<hr width=...>`) takes, in pixels and as a
+/// share of the room around it, so that no attribute makes a page too wide for the layout library's numbers.
+constexpr double MAX_DIMENSION_PIXELS = 10000;
+constexpr double MAX_DIMENSION_PERCENT = 1000;
+
+/// A length as browsers read one in an attribute (`width="50%"`, `height=40`): the number at its start, after spaces,
+/// a share where a per cent sign follows it and else pixels, held to its most; none where the value begins with no
+/// digit, or is nought where nought is ignored.
+std::optional<std::string> DimensionAttribute(std::string_view value, bool ignoringZero);
+
+/// Whether a `font-family` list or a font's `face` chooses the fixed-width face, as browsers choose among the faces
+/// that they have: where the first name of a face that the game has or stands in for is `monospace`, the name of the
+/// game's fixed-width face or that of a common fixed-width one (`Courier New`, `ＭＳ ゴシック`). The game's face stands
+/// in for every other generic family; a name that the game has no face for is passed over, and a list with none is set
+/// in the game's face. No face is loaded by the name that the page gives.
+bool NamesFixedWidthFace(std::string_view names);
+
+/// A style property that an element's attributes give it.
+struct PresentationalHint {
+    std::string property;
+    std::string value;
+};
+
+/// An attribute of an element, by its name; null where it has none.
+using AttributeOf = std::function<const char*(const char* name)>;
+
+/// What the attributes of an element with the tag say of its look, as HTML's rendering rules map them to style
+/// properties, where the layout library reads none of them: a font's `face` as the game's faces
+/// (`NamesFixedWidthFace`), a rule's `width`, `size`, `color` and `noshade`, a cell's `height` and its table's
+/// `cellpadding`, a group of rows' `valign`, a picture's `hspace` and `vspace`, the body's colours and its links'
+/// (`link`). They rank below the page's own styles, as in browsers. `table` gives an attribute of the cell's table and
+/// `body` one of the page's body.
+std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
+                                                    const AttributeOf& table, const AttributeOf& body);
 
 /// A font's `size` as browsers read it: from one to seven, or that many steps from three after a sign; none where no
 /// digit follows.

@@ -753,7 +753,7 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
 TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrowsersDrawThem) {
     const std::string notice =
         "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
-        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } ol { padding-left: 3em } .col { float: left; width: 300px }"
+        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } ol { padding-left: 3em } .col { float: left; width: 265px }"
         " pre { background: #f1e6d6; padding: 6px }</style>"
         "<h2>イベントのおしらせ</h2>"
         "<div class=col><ol style=\"list-style-type: cjk-decimal\" start=9><li>ログイン<li>ガチャ<li>交換所</ol>"
@@ -766,6 +766,14 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
         "<tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
         "<ol style=\"list-style: japanese-informal inside; padding: 0\" start=11><li>十一番目<li>十二番目</ol>"
         "<p><ruby>受付<rp>（</rp><rt>うけつけ</rt><rp>）</rp></ruby>中</div>"
+        // Old markup: a footer written first, the room of the cells, a rule, a face, and an inside marker on an item
+        // indented by a share of its width.
+        "<div class=col><table border=1 cellspacing=0 cellpadding=6><tfoot><tr><td>合計<td>15%</tfoot>"
+        "<tr><td>ＵＲ<td>5%<tr><td>ＬＲ<td>10%</table>"
+        "<hr width=60% align=left size=4 noshade>"
+        "<ol style=\"list-style: japanese-informal inside; padding: 0\" start=21><li style=\"text-indent: "
+        "10%\">二十一番目</ol>"
+        "<p><font face=\"ＭＳ ゴシック\">ID:0042</font>を<a name=top>控えて</a>ください。</div>"
         "<div style=\"clear: both\"></div>"
         "<pre>No\tNAME\tHP\tMP\n1\tせんし\t120\t30\n12\tMage\t80\t95\n123\tまほう\t7\t140</pre>";
     WebView::ReplaceNetwork([&](const std::string&) { return notice; });
@@ -792,7 +800,15 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
         }
         return false;
     });
-    EXPECT_EQ(Strings::Join(markers, "|"), "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○|十一、|十二、");
+    EXPECT_EQ(Strings::Join(markers, "|"),
+              "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○|十一、|十二、|二十一、");
+    // The footer's row below the body's, wherever it is written; the inside marker before its item's text, clear of
+    // it; the face's text at half an em a letter.
+    ASSERT_TRUE(cells.contains("合計") && cells.contains("ＬＲ") && cells.contains("二十一、"));
+    EXPECT_LT(cells["合計"].y, cells["ＬＲ"].y) << "a row lower, y up";
+    EXPECT_NEAR(cells["二十一、"].x + cells["二十一、"].width, cells["二十一番目"].x, 1);
+    EXPECT_GT(cells["二十一、"].x, cells["合計"].x) << "indented by a share of its width";
+    EXPECT_EQ(cells["ID:0042"].width, 70) << "seven letters at half of 20 px";
     // The table's header row above its body, as large as its text.
     ASSERT_TRUE(cells.contains("レア度") && cells.contains("ＳＳＲ"));
     EXPECT_GE(cells["レア度"].y - cells["ＳＳＲ"].y, cells["レア度"].height) << "a row higher, y up";

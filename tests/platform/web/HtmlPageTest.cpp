@@ -733,6 +733,10 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: decimal inside", "<li>あ", "1.", 30, 6},
              Placed{"list-style: japanese-informal inside", "<li value=11>あ", "十一、", 30, 0},
              Placed{"list-style: hiragana inside", "<li style='text-indent: 10px'><b>あ</b>", "あ、", 40, 0},
+             // A share of the item's 370 px.
+             Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
+                    0},
+             Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
@@ -823,8 +827,74 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
         EXPECT_EQ(fixed->place.width, 40) << tag << ": four letters at half of 20 px each";
         EXPECT_EQ(std::ranges::count_if(page.Items(), [](const auto& item) { return item.fixedWidth; }), 1) << tag;
     }
-    EXPECT_EQ(laidOut(R"(<p style="font-family: 'Courier New', monospace">a)").Items().back().fixedWidth, true);
-    EXPECT_EQ(laidOut(R"(<pre style="font-family: sans-serif, monospace">a)").Items().back().fixedWidth, false);
+    // A family or an old font's face chooses the fixed-width face by the name of one, and else the game's, whatever
+    // face the text around it has; the page's own styles come over the face.
+    struct Face {
+        const char* html;
+        bool isFixed;
+    };
+    for (const auto& [html, isFixed] : {
+             Face{R"(<p style="font-family: 'Courier New', monospace">a)", true},
+             Face{R"(<pre style="font-family: sans-serif, monospace">a)", false},
+             Face{R"(<font face="Courier New">a</font>)", true},
+             Face{R"(<font face=" ＭＳ ゴシック ">a</font>)", true},
+             Face{R"(<font face="Noto Sans Mono, serif">a</font>)", true},
+             Face{R"(<font face="Osaka−等幅">a</font>)", true},
+             Face{R"(<font face="Unknown Face, courier">a</font>)", true},
+             Face{R"(<font face="Monotype Corsiva">a</font>)", false},
+             Face{R"(<pre><font face="Arial">a</font></pre>)", false},
+             Face{R"(<code><font face="ＭＳ Ｐゴシック">a</font></code>)", false},
+             Face{R"(<code><font face="">a</font></code>)", false},
+             Face{R"(<style>font { font-family: monospace }</style><font face="Arial">a</font>)", true},
+         }) {
+        EXPECT_EQ(laidOut(html).Items().back().fixedWidth, isFixed) << html;
+    }
+    // A line break clear of the floats on its side, as its `clear` says.
+    for (const auto& [clear, x] : {std::pair{"all", 0}, {"both", 0}, {"LEFT", 0}, {"right", 50}, {"x", 50}}) {
+        const HtmlPage page =
+            laidOut(fmt::format("<div style='float: left; width: 50px; height: 50px'></div>あ<br clear={}>い", clear));
+        EXPECT_EQ(itemOf(page, "い").place.x, x) << clear;
+        EXPECT_EQ(itemOf(page, "い").place.y >= 50, x == 0) << clear;
+    }
+    // A picture's `align` floats it to its side, with room before the text, and its `hspace` and `vspace` are its
+    // margins: the text beside a picture 30 px a side.
+    struct Picture {
+        const char* attributes;
+        Vector2 text;
+    };
+    for (const auto& [attributes, text] : {
+             Picture{"", {30, 10}},
+             Picture{"align=left", {33, 4}},
+             Picture{"align=RIGHT", {0, 4}},
+             Picture{"align=middle", {30, 4}},
+             Picture{"hspace=10", {50, 10}},
+             Picture{"vspace=10.5", {30, 30}},
+             Picture{"hspace=x vspace=-1", {30, 10}},
+             Picture{"vspace=99999999", {30, 20010}},
+             Picture{"hspace=10 style='margin: 0'", {30, 10}},
+         }) {
+        const HtmlPage page =
+            laidOut(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
+        EXPECT_EQ(Vector2(itemOf(page, "あいう").place.x, itemOf(page, "あいう").place.y), text) << attributes;
+    }
+    // A `pre` that may wrap keeps its spaces and wraps its lines.
+    EXPECT_EQ(LinesOf(LaidOutLines("<pre wrap style='width: 90px'>ab cd ef</pre><pre>gh ij</pre>", 400)),
+              "ab cd |ef|gh ij");
+    // Only an anchor with a target is drawn as a link, in the colour that the page's body gives links, below its own
+    // styles.
+    const HtmlPage links = laidOut("<a name=top>あ</a><p><a href=x>い</a>");
+    EXPECT_EQ(itemOf(links, "あ").color, Color::FromBytes(0, 0, 0));
+    EXPECT_NE(itemOf(links, "い").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(std::ranges::count_if(links.Items(), [](const auto& item) { return item.text.empty(); }), 1)
+        << "one underline";
+    const HtmlPage bodyLinks(R"(<body link="red"><a href=x>あ</a><a>い</a><b><a href=y>う</a></b>)", {400, 600},
+                             NO_SOURCES);
+    EXPECT_EQ(itemOf(bodyLinks, "あ").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(itemOf(bodyLinks, "い").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(itemOf(bodyLinks, "う").color, Color::FromBytes(255, 0, 0));
+    const HtmlPage styledLinks(R"(<style>a { color: lime }</style><body link="red"><a href=x>あ</a>)", {400, 600},
+                               NO_SOURCES);
+    EXPECT_EQ(itemOf(styledLinks, "あ").color, Color::FromBytes(0, 255, 0));
     // A reading after its text, small, in the page's brackets for it.
     const HtmlPage read = laidOut("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
     EXPECT_EQ(LinesOf(LaidOutLines("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>", 400)), "漢字（かんじ）");
@@ -881,16 +951,121 @@ TEST(HtmlPage, ATablesBorderFramesItAndItsCellsAndItsHeaderAndFooterRowsAreDrawn
               12u)
         << "the cells of its own rows, not of a table inside one";
     EXPECT_LT(edges("<table border=99999999999><tr><td>あ</table>").second, 3000) << "a border held to its most";
-    // The header's row above the body's, and the footer's below, each cell as large as its text.
-    const HtmlPage page(R"(<body style="margin: 0; font-size: 20px"><table><thead><tr><th>名前<th>確率</thead>)"
-                        "<tbody><tr><td>あ<td>1%</tbody><tfoot><tr><td>計<td>2%</tfoot></table>",
-                        {400, 600}, NO_SOURCES);
-    std::vector<std::string> rows;
-    for (const PageLine& line : PageLines(page))
-        rows.push_back(Utf8::Encode(line.text));
-    EXPECT_EQ(Strings::Join(rows, "|"), "名前確率|あ1%|計2%");
-    for (const HtmlPage::Item& item : page.Items())
-        EXPECT_GT(item.place.height, 20) << item.text;
+    // The header's row above the body's, and the footer's below, each cell as large as its text, wherever the page
+    // writes them; a second footer lies where it is written, as the body's rows, and so does one that the page shows
+    // as the body's.
+    const auto rowsOf = [](const std::string& table) {
+        const HtmlPage page(R"(<body style="margin: 0; font-size: 20px">)" + table, {400, 600}, NO_SOURCES);
+        std::vector<std::string> rows;
+        for (const PageLine& line : PageLines(page))
+            rows.push_back(Utf8::Encode(line.text));
+        for (const HtmlPage::Item& item : page.Items())
+            EXPECT_GT(item.place.height, 20) << item.text;
+        return Strings::Join(rows, "|");
+    };
+    const std::string head = "<thead><tr><th>名前<th>確率</thead>";
+    const std::string body = "<tbody><tr><td>あ<td>1%</tbody>";
+    const std::string foot = "<tfoot><tr><td>計<td>2%</tfoot>";
+    for (const std::string& table : {head + body + foot, foot + body + head, body + foot + head + body}) {
+        EXPECT_EQ(rowsOf("<table>" + table + "</table>"),
+                  table.starts_with("<tbody") ? "名前確率|あ1%|あ1%|計2%" : "名前確率|あ1%|計2%")
+            << table;
+    }
+    EXPECT_EQ(rowsOf("<table><tfoot><tr><td>一</tfoot><tfoot><tr><td>二</tfoot><tr><td>あ</table>"), "二|あ|一");
+    EXPECT_EQ(rowsOf("<table><tfoot style='display: table-row-group'><tr><td>一</tfoot><tr><td>あ</table>"), "一|あ");
+    EXPECT_EQ(rowsOf("<table><tr><td>あ</tr><tbody style='display: table-header-group'><tr><td>一</table>"), "一|あ");
+    // Where a cell's text lies, with its table's room between the cells (`cellspacing`) and around their text
+    // (`cellpadding`), held to their most, below the page's own styles; a table inside keeps its own.
+    struct Spaced {
+        const char* table;
+        const char* cell;
+        Vector2 text;
+    };
+    for (const auto& [table, attributes, text] : {
+             Spaced{"<table>", "", {6, 10}},
+             Spaced{"<table cellpadding=0>", "", {2, 6}},
+             Spaced{"<table cellpadding='+10px'>", "", {12, 16}},
+             Spaced{"<table cellpadding=x>", "", {6, 10}},
+             Spaced{"<table cellpadding=99999>", "", {1002, 1006}},
+             Spaced{"<style>td { padding: 1px }</style><table cellpadding=10>", "", {3, 7}},
+             Spaced{"<table cellpadding=10><tr><td><table>", "", {18, 22}},
+             Spaced{"<table cellspacing=0>", "", {4, 8}},
+             Spaced{"<table cellspacing=10>", "", {14, 18}},
+             Spaced{"<table cellspacing=x>", "", {6, 10}},
+             Spaced{"<table cellspacing=99999999999>", "", {1004, 1008}},
+             Spaced{"<table cellspacing=0 cellpadding=0>", "", {0, 4}},
+             Spaced{"<table>", "height=80", {6, 34}},
+             Spaced{"<table>", "height=0", {6, 10}},
+             Spaced{"<table>", "height=99999999", {6, 4994}},
+         }) {
+        const HtmlPage page(
+            fmt::format(R"(<body style="margin: 0; font-size: 20px">{}<tr><td {}>あ</table>)", table, attributes),
+            {400, 600}, NO_SOURCES);
+        const auto cell = std::ranges::find(page.Items(), std::string("あ"), &HtmlPage::Item::text);
+        ASSERT_NE(cell, page.Items().end()) << table;
+        EXPECT_EQ(Vector2(cell->place.x, cell->place.y), text) << table;
+    }
+    // A cell's text at the top, the middle or the bottom of its row, as its own `valign`, its row's or its group's
+    // says, where the other cell of the row has two lines.
+    for (const auto& [table, y] : {std::pair{"<table><tr>", 26},
+                                   {"<table><tr valign=top>", 10},
+                                   {"<table><tbody valign=BOTTOM><tr>", 42},
+                                   {"<table><tr valign=bottom><td valign=top", 10},
+                                   {"<table><thead valign=top><tr>", 10},
+                                   {"<table style='vertical-align: top'><tr>", 26}}) {
+        const std::string cells = std::string_view(table).ends_with("top") ? ">あ<td>い<br>う" : "<td>あ<td>い<br>う";
+        const HtmlPage page(fmt::format(R"(<body style="margin: 0; font-size: 20px">{}{}</table>)", table, cells),
+                            {400, 600}, NO_SOURCES);
+        const auto cell = std::ranges::find(page.Items(), std::string("あ"), &HtmlPage::Item::text);
+        ASSERT_NE(cell, page.Items().end()) << table;
+        EXPECT_EQ(cell->place.y, y) << table;
+    }
+}
+
+TEST(HtmlPage, ARulesAttributesSizeAndPlaceItAsBrowsersDo) {
+    // The edges that a rule draws on a page 400 px wide, each as its left and its size: the game's rule is the top
+    // edge of its box, where browsers draw a box of four edges as high as its `size`, solid where it is not shaded.
+    struct Case {
+        const char* attributes;
+        const char* edges;
+    };
+    for (const auto& [attributes, edges] : {
+             Case{"", "0 400x1"},
+             Case{"width=100", "150 100x1"},
+             Case{"width=' 25%'", "150 100x1"},
+             Case{"width=12.5%", "175 50x1"},
+             Case{"width=100px", "150 100x1"},
+             Case{"width=100 align=left", "0 100x1"},
+             Case{"width=100 align=RIGHT", "300 100x1"},
+             Case{"width=100 align=center", "150 100x1"},
+             Case{"width=x", "0 400x1"},
+             Case{"width=-100", "0 400x1"},
+             Case{"width=99999999", "0 10000x1"},
+             Case{"width=99999999%", "0 4000x1"},
+             Case{"width=200 style='width: 80px'", "160 80x1"},
+             Case{"size=1", "0 400x1"},
+             Case{"size=10", "0 400x1|0 400x1|0 1x10|399 1x10"},
+             Case{"size=99999", "0 400x1|0 400x1|0 1x1000|399 1x1000"},
+             Case{"size=10 noshade", "0 400x5|0 400x5|0 5x10|395 5x10"},
+             Case{"size=10 color=red", "0 400x5|0 400x5|0 5x10|395 5x10"},
+             Case{"size=0 noshade", ""},
+             Case{"size=x", "0 400x1"},
+             Case{"noshade", "0 400x1"},
+         }) {
+        const HtmlPage page(fmt::format(R"(<body style="margin: 0; font-size: 20px"><hr {}>)", attributes), {400, 600},
+                            NO_SOURCES);
+        std::vector<std::string> drawn;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty())
+                drawn.push_back(fmt::format("{} {}x{}", item.place.x, item.place.width, item.place.height));
+        }
+        EXPECT_EQ(Strings::Join(drawn, "|"), edges) << attributes;
+    }
+    // In gray, or the colour that it gives.
+    const HtmlPage coloured(R"(<body style="margin: 0"><hr><hr color="red">)", {400, 600}, NO_SOURCES);
+    ASSERT_EQ(coloured.Items().size(), 2u);
+    EXPECT_EQ(coloured.Items()[0].color, Color::FromBytes(128, 128, 128));
+    EXPECT_EQ(coloured.Items()[1].color, Color::FromBytes(255, 0, 0));
 }
 
 TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
