@@ -1,6 +1,7 @@
 #include "Allocations.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawTally.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Screen.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
@@ -199,6 +200,9 @@ void WindowDrag(benchmark::State& state) {
         GlyphAtlas::Get().FitWindow();
     };
     resize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    // The game's window, and with it the graphics device, is open before any of its events: the first fit that sends
+    // the atlas to the device would otherwise count the device's start, some hundred milliseconds here.
+    Graphics::LargestTextureSide();
     const Handle<Canvas> canvas = MakeCanvas();
     canvas->GetNode()->AddComponent<CanvasScaler>();
     std::u32string kanji;

@@ -2,10 +2,15 @@
 
 #include "platform/core/Time.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
+#include <vector>
 
 /// The processor time of the calling thread, which other work of the machine does not make longer.
 inline std::chrono::nanoseconds ThreadTime() {
@@ -39,3 +44,18 @@ private:
 
     int64_t m_Start = 0;
 };
+
+/// The bytes of the pages under `bytes` that the process has touched, read or written: what making and using them cost
+/// in memory, where they began as pages that the system zeroes on their first touch. Linux only.
+inline int64_t TouchedBytes(std::span<const uint8_t> bytes) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(bytes.data()) / page * page;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size());
+    std::vector<unsigned char> resident((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0)
+        return -1;
+    int64_t touched = 0;
+    for (const unsigned char flags : resident)
+        touched += (flags & 1) * static_cast<int64_t>(page);
+    return touched;
+}

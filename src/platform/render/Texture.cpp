@@ -56,13 +56,18 @@ void Texture::Adopt(std::vector<uint8_t> pixels) const {
         throw std::runtime_error(
             fmt::format("picture '{}' of {} x {} came with {} bytes", Name(), m_Width, m_Height, pixels.size()));
     }
-    m_Pixels = std::move(pixels);
+    m_Pixels = PixelBuffer(std::move(pixels));
+    m_WasGiven = true;
 }
 
 std::span<const uint8_t> Texture::Pixels() const {
-    if (m_Pixels.empty())
-        Adopt(m_Source ? m_Source() : std::vector<uint8_t>(RowBytes() * m_Height));
-    return m_Pixels;
+    if (m_Pixels.empty()) {
+        if (m_Source)
+            Adopt(m_Source());
+        else
+            m_Pixels = PixelBuffer::Blank(RowBytes() * m_Height);
+    }
+    return m_Pixels.Bytes();
 }
 
 std::span<uint8_t> Texture::EditRows(int first, int count) {
@@ -75,7 +80,7 @@ std::span<uint8_t> Texture::EditRows(int first, int count) {
     const bool wasClean = m_DirtyBegin == m_DirtyEnd;
     m_DirtyBegin = wasClean ? begin : std::min(m_DirtyBegin, begin);
     m_DirtyEnd = wasClean ? end : std::max(m_DirtyEnd, end);
-    return std::span(m_Pixels).subspan(begin * RowBytes(), (end - begin) * RowBytes());
+    return m_Pixels.Bytes().subspan(begin * RowBytes(), (end - begin) * RowBytes());
 }
 
 Color Texture::GetPixel(int x, int y) const {

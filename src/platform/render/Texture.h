@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/render/DeviceCopy.h"
+#include "platform/render/PixelBuffer.h"
 
 enum class PixelFormat {
     RGBA8,
@@ -55,6 +56,9 @@ class Texture : public Asset {
     /// For pictures that are drawn at less than half their size.
     void SetMipmapped(bool mipmapped) { m_Mipmapped = mipmapped; }
     bool IsMipmapped() const { return m_Mipmapped; }
+    /// For a blank picture whose texels are sampled only within a row of those written (the glyph atlas): the device
+    /// makes it without data and is sent only the rows written, so that a large one costs the device what it holds.
+    void SetSentAsWritten() { m_IsSentAsWritten = true; }
 
     std::span<const uint8_t> Pixels() const;
     /// The whole picture, to write into. It is uploaded again before it is next drawn.
@@ -94,9 +98,12 @@ private:
     TextureWrap m_WrapU = TextureWrap::Clamp;
     TextureWrap m_WrapV = TextureWrap::Clamp;
     bool m_Mipmapped = false;
+    bool m_IsSentAsWritten = false;
     uint64_t m_Edits = 0;
     PixelSource m_Source;
-    mutable std::vector<uint8_t> m_Pixels;
+    mutable PixelBuffer m_Pixels;
+    /// Whether it was given pixels, or made blank: a blank one differs from zero only in the rows since written.
+    mutable bool m_WasGiven = false;
     /// The boxes asked about since the pixels last changed, with their answers.
     mutable std::vector<std::pair<std::array<int, 4>, bool>> m_OpaqueBoxes;
     /// The rows that the device has not seen yet; the end is exclusive.

@@ -61,11 +61,18 @@ int ShelfHeight(int height) {
     return (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
 }
 
+/// A blank texture, which takes memory and the device's time only for the rows written into it: a growth costs what
+/// it keeps, not its side. Each write sends the row on either side of what it wrote, which is all that filtering
+/// samples past it.
+Ref<Texture> NewTexture(int side) {
+    auto texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    texture->SetSentAsWritten();
+    return texture;
+}
+
 } // namespace
 
-GlyphAtlas::GlyphAtlas()
-    : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)), m_LargestSide(DESIGN_SIDE),
-      m_DesignSizeSide(FIRST_SIDE) {
+GlyphAtlas::GlyphAtlas() : m_Texture(NewTexture(FIRST_SIDE)), m_LargestSide(DESIGN_SIDE), m_DesignSizeSide(FIRST_SIDE) {
     DrawTally::AddAtlasTexture();
     m_Made.emplace_back(m_Texture);
     m_LeftOutFrom.fill(NONE_LEFT_OUT);
@@ -334,14 +341,15 @@ int GlyphAtlas::Resize(int side) {
     const Ref<Texture> old = m_Texture;
     const int oldSide = old->Width();
     const int kept = std::min(oldSide, side);
-    m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    m_Texture = NewTexture(side);
     // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more in it.
     m_HasGrown = true;
     DrawTally::AddAtlasTexture();
     std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
     m_Made.emplace_back(m_Texture);
     const auto from = old->Pixels();
-    const auto to = m_Texture->EditRows(0, kept);
+    // With the row above what it keeps, which a glyph at its top edge samples.
+    const auto to = m_Texture->EditRows(0, kept + 1);
     for (int row = 0; row < kept; ++row)
         std::copy_n(&from[static_cast<size_t>(row) * oldSide], kept, &to[static_cast<size_t>(row) * side]);
     // The glyphs keep their texels, which now take another share of the texture.
@@ -450,7 +458,10 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
 
     const int width = bitmap.width + 2 * MARGIN;
     const int stride = m_Texture->Width();
-    uint8_t* corner = m_Texture->EditRows(space->y + MARGIN, bitmap.height).data() + space->x + MARGIN;
+    // The cell with the row on either side of it, which filtering samples at its edges.
+    const int first = std::max(space->y - 1, 0);
+    uint8_t* corner = m_Texture->EditRows(first, space->y + height + 1 - first).data() +
+                      static_cast<size_t>(space->y + MARGIN - first) * stride + space->x + MARGIN;
     CopyFlipped(bitmap.fill, bitmap.width, bitmap.height, corner, stride);
     if (!bitmap.outline.empty())
         CopyFlipped(bitmap.outline, bitmap.width, bitmap.height, corner + width, stride);

@@ -161,9 +161,10 @@ struct GlyphEntry {
 /// of it while a text waits, lets a small lack never wait behind a large one, and lets none starve:
 /// - Outside a frame, and for the game's own short texts, every glyph is drawn at once.
 /// - As the frame draws its first text, those of the queue that lack fewer than FEW_GLYPHS go first, in the queue's
-///   order, each holding what it lacks from half of the budget; then the others, in the queue's order, each holding
-///   what it lacks from what is left of the budget. So a small lack waits only behind small ones (at least two of them
-///   a frame), and the first large one has at least half of the budget in every frame.
+///   order, each holding what it lacks from half of the budget (what the atlas has for the frame then); then the
+///   others, in the queue's order, each holding what it lacks from what is left of the budget. So a small lack waits
+///   only behind small ones (at least two of them a frame), and the first large one has at least half of the budget in
+///   every frame.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
@@ -190,7 +191,7 @@ public:
     }
     /// How many glyphs that the atlas lacks the text may have drawn now, `left` being what the frame's budget has.
     int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf) {
-        Hold(layoutOf);
+        Hold(layoutOf, left);
         GlyphEntry* entry = Find(text);
         int64_t held = 0;
         for (const GlyphEntry& other : m_Texts) {
@@ -224,8 +225,9 @@ public:
     }
 
 private:
-    /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it.
-    void Hold(LayoutOf layoutOf) {
+    /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it,
+    /// from what the atlas's budget has for the frame then.
+    void Hold(LayoutOf layoutOf, int64_t budget) {
         if (std::exchange(m_IsHeld, true))
             return;
         const auto isChanged = [&](const GlyphEntry& entry) { return layoutOf(*entry.text) != entry.layout; };
@@ -236,7 +238,7 @@ private:
             if (isChanged(entry))
                 entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
         }
-        int64_t few = GlyphAtlas::FRAME_GLYPHS / 2;
+        int64_t few = budget / 2;
         int64_t held = 0;
         for (GlyphEntry& entry : m_Texts) {
             entry.isFirst = entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
@@ -246,7 +248,7 @@ private:
         }
         for (GlyphEntry& entry : m_Texts) {
             if (!entry.isFirst) {
-                entry.held = std::min(entry.lack, std::max<int64_t>(GlyphAtlas::FRAME_GLYPHS - held, 0));
+                entry.held = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
                 held += entry.held;
             }
         }

@@ -1,5 +1,7 @@
+#include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "support/Drawing.h"
+#include "support/ProcessCosts.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,24 @@ TEST_F(RenderAssets, ThePoolLendsATextureAgainOnlyOnceItIsFree) {
     for (int frame = 0; frame < 100; ++frame)
         RenderTexture::TrimPool();
     EXPECT_FALSE(remembered);
+}
+
+TEST_F(RenderAssets, ABlankPictureTakesMemoryForTheRowsWrittenAndOneSentAsWrittenSendsTheDeviceOnlyThose) {
+    constexpr int SIDE = 2048;
+    for (const bool sentAsWritten : {false, true}) {
+        SCOPED_TRACE(sentAsWritten);
+        const auto picture = MakeRef<Texture>(SIDE, SIDE, PixelFormat::Alpha8);
+        if (sentAsWritten)
+            picture->SetSentAsWritten();
+        EXPECT_EQ(TouchedBytes(picture->Pixels()), 0);
+        std::ranges::fill(picture->EditRows(1000, 8), uint8_t{0xFF});
+        EXPECT_EQ(TouchedBytes(picture->Pixels()), 8 * SIDE);
+        // Another picture sends all of its pixels, which reads every page of them.
+        Graphics::Upload(*picture);
+        EXPECT_EQ(TouchedBytes(picture->Pixels()), sentAsWritten ? 8 * SIDE : SIDE * SIDE);
+        EXPECT_EQ(picture->GetPixel(5, 1003).a, 1);
+        EXPECT_EQ(picture->GetPixel(5, 1008).a, 0);
+    }
 }
 
 TEST_F(RenderAssets, PngSurvivesTheRoundTripAndDamageNamesTheFile) {

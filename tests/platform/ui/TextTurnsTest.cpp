@@ -345,6 +345,31 @@ TEST_F(TextTurns, ATextThatChangesEveryFrameAfterAFrameDrawnInPartShowsItsNewTex
     }
 }
 
+TEST_F(TextTurns, ASmallTextKeptInPlaceWhoseChangeLacksMoreTakesWhatNobodyHoldsAndShowsItInThatFrame) {
+    // A served label of 300 new kanji, drawn ahead of it, takes the whole of the first frame's budget, and a line of
+    // ten new kanji waits: it keeps its place for what it asked. The line then changes in every frame to as many new
+    // glyphs as below, beside the label that still waits for the rest of its own. Once kept, it lacks more than the few
+    // it held, and the budget has room for all of them in every frame.
+    int skip = 120000;
+    for (const int lack : {64, 65, 200}) {
+        SCOPED_TRACE(lack);
+        const auto label = MakeText({0, 0, 1334, 200}, true, Kanji(300, skip));
+        skip += 300;
+        const auto version = [&](int frame) {
+            return Kanji(frame == 0 ? 10 : lack, skip + lack * frame) + std::u32string(1 + frame % 5, U'あ');
+        };
+        const auto changing = MakeText({0, 300, 1334, 200}, true, version(0));
+        EXPECT_EQ(QuadsDrawn({changing}).front(), 0);
+        for (int frame = 1; frame <= 10; ++frame) {
+            changing->SetText(Utf8::Encode(version(frame)));
+            EXPECT_EQ(QuadsDrawn({changing}).front(), lack + 1 + frame % 5) << "in frame " << frame;
+        }
+        skip += lack * 11;
+        label->GetNode()->DestroyNow();
+        changing->GetNode()->DestroyNow();
+    }
+}
+
 TEST_F(TextTurns, WhileATextWaitsForGlyphsEveryFrameSpendsTheWholeBudgetAndEachIsDrawnWithinTheWorkAheadOfIt) {
     struct Shape {
         const char* what;

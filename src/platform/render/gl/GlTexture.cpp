@@ -44,14 +44,18 @@ GlTexture::GlTexture(const Texture& texture) {
                    texture.Width(), texture.Height(), largest);
     const Layout layout = LayoutOf(texture.GetFormat());
     const auto* drawable = dynamic_cast<const RenderTexture*>(&texture);
-    const void* pixels = drawable ? nullptr : texture.Pixels().data();
+    // One sent as it is written is made without data, and sent the rows written when it is bound: its other texels
+    // are never sampled, so that what the device makes of them does not matter.
+    const bool isSentAsWritten = texture.m_IsSentAsWritten && !texture.m_WasGiven && !texture.m_Source;
+    const void* pixels = drawable || isSentAsWritten ? nullptr : texture.Pixels().data();
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, texture.Width(), texture.Height(), 0, layout.channels, layout.type,
                  pixels);
-    texture.m_DirtyBegin = texture.m_DirtyEnd = 0;
+    if (!isSentAsWritten)
+        texture.m_DirtyBegin = texture.m_DirtyEnd = 0;
     if (texture.m_Source)
-        texture.m_Pixels = std::vector<uint8_t>();
+        texture.m_Pixels = PixelBuffer();
 
     if (texture.GetFormat() == PixelFormat::Alpha8) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
