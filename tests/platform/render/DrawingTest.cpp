@@ -344,6 +344,19 @@ TEST_F(Drawing, AStillStartIsCopiedWhileItDrawsAsBeforeAndDrawnAgainWhenAnything
         {"the hill's corners",
          [&] { hill->GetNode()->GetComponent<MeshFilter>()->GetMesh()->EditPositions()[3].x = 24; }},
         {"the hill's colour", [&] { hill->SharedMaterial()->SetColor("_MeshColor", BLUE); }},
+        // Changes that reach the device before the next frame that keeps could see them pending.
+        {"a texel of the land sent between frames",
+         [&] {
+             land->SetPixel(21, 20, RED);
+             Graphics::Upload(*land);
+         }},
+        {"the hill's corners drawn in a frame that keeps nothing",
+         [&] {
+             hill->GetNode()->GetComponent<MeshFilter>()->GetMesh()->EditPositions()[2].x = 2;
+             Graphics::KeepStillStarts(false);
+             Graphics::DrawFrame();
+             Graphics::KeepStillStarts(true);
+         }},
         {"the camera's place",
          [&] {
              camera->GetNode()->SetPosition({SIZE / 2 + 2, SIZE / 2, -100});
