@@ -409,6 +409,8 @@ public:
         double busyVsFloor = 0;
         /// The pixels that a frame fills, in screens: the median of a few frames just after the timed ones.
         double filledScreens = 0;
+        /// The share of the quiet frames that copied a camera's still start rather than drawing it again.
+        double keptShare = 0;
     };
 
     /// Whether the screen shows what its turn is to be timed with; until it does, the game runs on untimed.
@@ -432,6 +434,7 @@ public:
         };
         Turns quiet;
         Turns busyTurns;
+        int keptFrames = 0;
         for (int turn = 0; turn < (busy ? 2 * TURNS : TURNS); ++turn) {
             if (ready)
                 WaitUntil(ready->what, ready->holds, ready->maxFrames);
@@ -456,6 +459,7 @@ public:
                 // every core: a frame's time would hold its waits for the processors too, as long in either process
                 // on a loaded machine, however much work each did, and the ratio would follow the machine's load.
                 turns.ratios.push_back(m_FrameCpuMs / floorFrame.cpuMs);
+                keptFrames += !m_IsBusy && Graphics::LastFrame().keptDraws > 0;
                 if (watch)
                     watch();
             }
@@ -469,6 +473,7 @@ public:
             measured.busyVsFloor = Median(busyTurns.ratios);
         }
         measured.filledScreens = FilledScreens();
+        measured.keptShare = static_cast<double>(keptFrames) / static_cast<double>(quiet.frames.size());
         return measured;
     }
 
@@ -1399,6 +1404,14 @@ void TakeTheTour(benchmark::State& state) {
     Figure(state, "battle_fill", "screens", battle.filledScreens);
     Figure(state, "gacha_draw_fill", "screens", draw.filledScreens);
     Figure(state, "room_fill", "screens", room.filledScreens);
+    Figure(state, "title_kept", "share", title.keptShare);
+    Figure(state, "menu_kept", "share", menu.keptShare);
+    Figure(state, "story_kept", "share", story.keptShare);
+    Figure(state, "character_list_kept", "share", characters.keptShare);
+    Figure(state, "town_kept", "share", town.keptShare);
+    Figure(state, "battle_kept", "share", battle.keptShare);
+    Figure(state, "gacha_draw_kept", "share", draw.keptShare);
+    Figure(state, "room_kept", "share", room.keptShare);
     Figure(state, "frame_vs_floor", "times",
            std::ranges::max(screens, {}, [](const Tour::Measured* screen) { return screen->vsFloor; })->vsFloor);
     std::vector<double> floorFrames;

@@ -84,15 +84,202 @@ void DrawAllPasses(const GlTarget& target, const DrawCall& call, const DrawView&
     }
 }
 
-/// Draws what a camera sees, or the overlay.
-void DrawSources(const GlTarget& target, Camera* camera) {
+bool s_IsKeepingStillStarts = true;
+
+/// The picture that a camera's first draws leave on its target, kept while those draws and what lies under them stay
+/// as they were, so that a still backdrop under figures that move is one copy a frame rather than all of its pixels
+/// shaded again: a software rasteriser pays for every pixel that it shades (a 2,200 by 1,080 land over the screen
+/// some 13 ms of processor time, the copy about 0.1). A draw is told from its print, all that decides what it leaves
+/// on the target (`GlTarget::AddToPrint`); the first draw that needs the depth or the stencil, samples a picture drawn
+/// on the device, or whose mesh or pictures have changed since they were uploaded, ends what can be kept. What lies
+/// under is the camera's clear, or for a camera that draws over the screen without clearing it, what the cameras
+/// before it drew there, as long as all of that can be told from prints too. Kept only where what is kept begins
+/// with a draw that replaces what lies behind it, and the draws kept cover at least the camera's view once: the
+/// picture then stands for at least one opaque layer, and a copy of the whole view is worth it. Blended layers over a
+/// clear alone are drawn as they are.
+struct StillStart {
+    /// The prints of the camera's first draws that can be told from them, as they were last frame.
+    std::vector<DrawPrint> lastPrints;
+    /// What the picture holds: what lay under the camera's draws, and the draws of these prints.
+    DrawPrint keptUnder;
+    std::vector<DrawPrint> keptPrints;
+    Ref<RenderTexture> picture;
+    bool isDrawn = false;
+};
+
+std::unordered_map<const Camera*, StillStart> s_StillStarts;
+/// What the cameras have drawn on the screen so far in the frame, as one print, while all of it can be told from
+/// prints and it began with a draw that replaces what lies behind it.
+std::optional<DrawPrint> s_ScreenSoFar;
+
+/// The most draws at the start of a camera that are printed each frame.
+constexpr size_t MOST_KEPT_DRAWS = 256;
+
+/// All of a draw's passes, or none where one cannot be told from its print.
+std::optional<GlTarget::Printed> PrintAllPasses(const GlTarget& target, const DrawCall& call, const DrawView& view,
+                                                DrawPrint& print) {
+    GlTarget::Printed printed{true};
+    const std::vector<ShaderPass>& passes = call.material->GetShader()->Passes();
+    for (int pass = 0; pass < Count(passes); ++pass) {
+        if (!passes[pass].IsWantedBy(*call.material))
+            continue;
+        AddToPrint(print, pass);
+        const std::optional<GlTarget::Printed> one = target.AddToPrint(call, view, pass, print);
+        if (!one)
+            return std::nullopt;
+        // A later pass draws over the first, so only the first can stand for the draw's replacing what lies behind.
+        printed.replaces = printed.replaces && (pass > 0 || one->replaces);
+    }
+    return printed;
+}
+
+double CoveredByAllPasses(const GlTarget& target, const DrawCall& call, const DrawView& view) {
+    const std::vector<ShaderPass>& passes = call.material->GetShader()->Passes();
+    for (int pass = 0; pass < Count(passes); ++pass) {
+        if (passes[pass].IsWantedBy(*call.material))
+            return target.Covered(call, view, pass);
+    }
+    return 0;
+}
+
+/// The prints of the first calls, up to the first that cannot be told from its print; none unless the first replaces
+/// what lies behind it where `mustReplace`.
+std::vector<DrawPrint> PrintStart(const GlTarget& target, const DrawView& view,
+                                  const std::vector<const DrawCall*>& calls, bool mustReplace) {
+    std::vector<DrawPrint> prints;
+    for (size_t i = 0; i < std::min(calls.size(), MOST_KEPT_DRAWS); ++i) {
+        DrawPrint print;
+        std::optional<GlTarget::Printed> printed;
+        try {
+            printed = PrintAllPasses(target, *calls[i], view, print);
+        } catch (const std::exception&) {
+            // Drawing it tells what went wrong.
+        }
+        if (!printed || (i == 0 && mustReplace && !printed->replaces))
+            break;
+        prints.push_back(std::move(print));
+    }
+    return prints;
+}
+
+/// Copies to the camera's view what its first draws left over what lies `under`, where they are as they were, and
+/// gives how many of them the picture holds; `keepAfter` is set to after how many the picture is to be taken again
+/// (0 for never).
+size_t BeginStill(StillStart& still, const GlTarget& target, const DrawView& view,
+                  const std::vector<const DrawCall*>& calls, const DrawPrint& under,
+                  const std::vector<DrawPrint>& prints, size_t& keepAfter) {
+    still.isDrawn = true;
+    keepAfter = 0;
+    if (prints.empty())
+        still.picture = nullptr;
+    const PixelBox& box = target.Box();
+    const bool isKept = still.picture && !still.keptPrints.empty() && still.keptUnder == under &&
+                        still.keptPrints.size() <= prints.size() &&
+                        std::equal(still.keptPrints.begin(), still.keptPrints.end(), prints.begin());
+    const size_t kept = isKept ? still.keptPrints.size() : 0;
+    if (isKept) {
+        target.CopyFrom(GlTarget::Of(still.picture));
+        s_Statistics.keptDraws += static_cast<int>(kept);
+    } else {
+        still.keptPrints.clear();
+    }
+    const auto same = static_cast<size_t>(
+        std::mismatch(prints.begin(), prints.end(), still.lastPrints.begin(), still.lastPrints.end()).first -
+        prints.begin());
+    if (same > kept) {
+        double covered = 0;
+        for (size_t i = 0; i < same; ++i)
+            covered += CoveredByAllPasses(target, *calls[i], view);
+        // Less a hundredth, for the rounding of triangles' areas that meet at the view's edges.
+        if (covered >= 0.99 * box.width * box.height)
+            keepAfter = same;
+    }
+    still.lastPrints = prints;
+    return kept;
+}
+
+void KeepStill(StillStart& still, const GlTarget& target, const DrawPrint& under, size_t draws) {
+    const PixelBox& box = target.Box();
+    if (!still.picture || still.picture->Width() != box.width || still.picture->Height() != box.height)
+        still.picture = MakeRef<RenderTexture>(box.width, box.height);
+    GlTarget::Of(still.picture).CopyFrom(target);
+    still.keptUnder = under;
+    still.keptPrints.assign(still.lastPrints.begin(), still.lastPrints.begin() + static_cast<ptrdiff_t>(draws));
+}
+
+/// Draws what a camera sees, or the overlay, after clearing the camera's view to `clear` where there is one.
+/// `isOnScreen` for a camera that draws on the screen.
+void DrawSources(const GlTarget& target, Camera* camera, std::optional<Color> clear = std::nullopt,
+                 bool isOnScreen = false) {
     static DrawList list;
     list.Begin(camera);
     DrawSource::CollectAll(list);
-    for (const DrawCall* call : list.Sorted()) {
-        ++s_Statistics.drawCalls;
-        World::Guard(camera, [&] { DrawAllPasses(target, *call, list.View()); });
+    const std::vector<const DrawCall*>& calls = list.Sorted();
+
+    const PixelBox& box = target.Box();
+    const bool isWholeScreen = isOnScreen && box == ScreenTarget().Box();
+    // What the camera's draws go over, as a print; and what the screen held before that, where the camera leaves
+    // some of it.
+    std::optional<DrawPrint> under;
+    std::optional<DrawPrint> screenBefore;
+    if (clear) {
+        under.emplace();
+        AddToPrint(*under, *clear);
+        if (isWholeScreen)
+            screenBefore.emplace();
+        else if (isOnScreen)
+            screenBefore = s_ScreenSoFar;
+    } else if (isOnScreen && s_ScreenSoFar) {
+        under = screenBefore = s_ScreenSoFar;
     }
+    if (under)
+        AddToPrint(*under, box);
+    // Only on the screen, whose pictures are all of 8-bit colour.
+    const bool isKeeping = camera && isOnScreen && under && s_IsKeepingStillStarts;
+    if (camera && !isKeeping) {
+        // Kept for when it can be used again.
+        if (const auto entry = s_StillStarts.find(camera); entry != s_StillStarts.end())
+            entry->second.isDrawn = true;
+    }
+    const std::vector<DrawPrint> prints =
+        isKeeping ? PrintStart(target, list.View(), calls, clear.has_value()) : std::vector<DrawPrint>();
+
+    StillStart* still = isKeeping ? &s_StillStarts[camera] : nullptr;
+    size_t keepAfter = 0;
+    size_t first = 0;
+    if (still) {
+        first = BeginStill(*still, target, list.View(), calls, *under, prints, keepAfter);
+    }
+    if (first == 0 && clear)
+        ClearColor(target, *clear);
+    s_Statistics.drawCalls += static_cast<int>(first);
+    for (size_t i = first; i < calls.size(); ++i) {
+        ++s_Statistics.drawCalls;
+        World::Guard(camera, [&] { DrawAllPasses(target, *calls[i], list.View()); });
+        if (i + 1 == keepAfter)
+            KeepStill(*still, target, *under, keepAfter);
+    }
+
+    if (!isOnScreen)
+        return;
+    // The screen as it is now, where the camera began with what replaces what lay behind it or drew over such a
+    // screen, and all of its draws can be told from their prints.
+    const bool isAllPrinted = !prints.empty() && prints.size() == calls.size();
+    if (!isAllPrinted || !screenBefore) {
+        s_ScreenSoFar = std::nullopt;
+        return;
+    }
+    DrawPrint now = std::move(*screenBefore);
+    now.insert(now.end(), under->begin(), under->end());
+    for (const DrawPrint& print : prints)
+        now.insert(now.end(), print.begin(), print.end());
+    s_ScreenSoFar = std::move(now);
+}
+
+/// Lets go of the pictures of the cameras that were not drawn in the frame.
+void DropStillStartsNotDrawn() {
+    for (auto entry = s_StillStarts.begin(); entry != s_StillStarts.end();)
+        entry = std::exchange(entry->second.isDrawn, false) ? std::next(entry) : s_StillStarts.erase(entry);
 }
 
 std::vector<Handle<ImageFilter>> WorkingFilters(const Camera& camera) {
@@ -136,11 +323,13 @@ void DrawCamera(Camera& camera) {
 
     if (const auto filters = WorkingFilters(camera); !filters.empty()) {
         DrawFiltered(camera, target, filters);
+        if (!camera.TargetTexture())
+            s_ScreenSoFar = std::nullopt;
         return;
     }
-    if (camera.GetClearMode() == ClearMode::Color)
-        ClearColor(target, camera.BackgroundColor());
-    DrawSources(target, &camera);
+    DrawSources(target, &camera,
+                camera.GetClearMode() == ClearMode::Color ? std::optional(camera.BackgroundColor()) : std::nullopt,
+                !camera.TargetTexture());
 }
 
 /// Leaves out the cameras whose picture a later one paints over, and tells whether that one exists.
@@ -160,6 +349,9 @@ bool DropCoveredCameras(std::vector<Handle<Camera>>& cameras, const PixelBox& sc
 
 ON_RUN_RESET {
     s_TextureSideLimit = std::numeric_limits<int>::max();
+    s_IsKeepingStillStarts = true;
+    s_StillStarts.clear();
+    s_ScreenSoFar = std::nullopt;
 }
 
 Handle<Camera> Graphics::CurrentCamera() {
@@ -174,6 +366,7 @@ void Graphics::DrawFrame() {
     RenderTexture::TrimPool();
     GlName::DeleteDropped();
 
+    s_ScreenSoFar = std::nullopt;
     std::vector<Handle<Camera>> cameras = Camera::All();
     if (!DropCoveredCameras(cameras, screen.Box()))
         ClearColor(screen, Color::Black());
@@ -187,6 +380,7 @@ void Graphics::DrawFrame() {
 
     screen.ClearDepthAndStencil();
     DrawSources(screen, nullptr);
+    DropStillStartsNotDrawn();
     s_Statistics.filledPixels = GlTarget::FilledPixels() - filledBefore;
     s_FramesUnderWay.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
@@ -302,6 +496,10 @@ void Graphics::Clear(const Ref<RenderTexture>& texture, const Color& color) {
 
 const Graphics::Statistics& Graphics::LastFrame() {
     return s_Statistics;
+}
+
+void Graphics::KeepStillStarts(bool on) {
+    s_IsKeepingStillStarts = on;
 }
 
 void Graphics::CountFilledPixels(bool on) {

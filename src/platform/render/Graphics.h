@@ -52,6 +52,9 @@ void Clear(const Ref<RenderTexture>& texture, const Color& color);
 /// What the last frame cost.
 struct Statistics {
     int drawCalls = 0;
+    /// Of those, the ones at the start of a camera whose picture was copied from the frames before, where they drew
+    /// the same.
+    int keptDraws = 0;
     int blits = 0;
     int clears = 0;
     /// The pixels that its clears, copies and draws covered, each counted as often as it was drawn over: only while
@@ -61,5 +64,8 @@ struct Statistics {
 const Statistics& LastFrame();
 /// Has the frames count the pixels that they fill (`Statistics::filledPixels`), which costs a walk of every mesh drawn.
 void CountFilledPixels(bool on);
+/// Whether the draws at the start of a camera that draw as they did in the frames before are copied from a picture
+/// of what they left rather than drawn again; on at the start of each run. Off, every draw is drawn.
+void KeepStillStarts(bool on);
 
 } // namespace Graphics

@@ -279,6 +279,131 @@ TEST_F(Drawing, TrailsRunFromTheHeadBackAndExpire) {
 }
 
 /// Copies the camera's picture through a texture of the pool.
+TEST_F(Drawing, AStillStartIsCopiedWhileItDrawsAsBeforeAndDrawnAgainWhenAnythingOfItChanges) {
+    camera->SetBackgroundColor({0.1f, 0.5f, 0.7f});
+    // An opaque land, turned a little so that its filtering shows, and a figure over it that moves every frame.
+    const auto land = MakeRef<Texture>(48, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 48; ++x)
+            land->SetPixel(x, y,
+                           {0.02f * static_cast<float>(x), 0.3f + 0.01f * static_cast<float>(y), (x ^ y) % 3 / 2.0f});
+    }
+    const auto backdrop = Node::Create("Land")->AddComponent<SpriteRenderer>();
+    backdrop->GetNode()->SetPosition({32, 32, 0});
+    backdrop->GetNode()->SetLocalEulerAngles({0, 0, 3});
+    backdrop->SetSprite(MakeRef<Sprite>(land, Rect{0, 0, 48, 40}, Vector2(0.5f, 0.5f), 1.0f / 1.7f));
+    // Drawn on the model's shader with its blending turned off, as a mesh of its own that can be edited.
+    const auto hill = AddQuad({0, 0, 20, 12}, GREEN.WithAlpha(0.6f), "Corvel/Model");
+    hill->SharedMaterial()->SetInt("_BlendSrc", ToInt(BlendFactor::One));
+    hill->SharedMaterial()->SetInt("_BlendDst", ToInt(BlendFactor::Zero));
+    hill->SetSortingOrder(1);
+    Handle<MeshRenderer> figure = AddQuad({0, 0, 10, 10}, RED.WithAlpha(0.5f));
+    figure->SetSortingOrder(2);
+    int frame = 0;
+    // Each frame drawn with the start kept where it can be and drawn whole, which must be the same.
+    const auto drawn = [&](std::string_view what) {
+        figure->GetNode()->SetPosition({static_cast<float>(frame++ % 40), 20, 0});
+        const Ref<Texture> kept = Graphics::Screenshot();
+        const int keptDraws = Graphics::LastFrame().keptDraws;
+        Graphics::KeepStillStarts(false);
+        const Ref<Texture> whole = Graphics::Screenshot();
+        Graphics::KeepStillStarts(true);
+        EXPECT_EQ(CountDifferentPixels(*kept, *whole), 0) << what << ", frame " << frame;
+        return keptDraws;
+    };
+    const auto settle = [&](std::string_view what) {
+        for (int i = 0; i < 3; ++i)
+            drawn(what);
+    };
+    settle("still");
+    EXPECT_EQ(drawn("still"), 2);
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a texel of the land", [&] { land->SetPixel(20, 20, BLUE); }},
+        {"the land's colour",
+         [&] {
+             backdrop->SetColor({0.8f, 1, 0.9f});
+         }},
+        {"the land's material",
+         [&] {
+             backdrop->GetMaterial()->SetMainColor({1, 0.7f, 1});
+         }},
+        {"the land's filtering", [&] { land->SetFilterMode(FilterMode::Point); }},
+        {"the land's place",
+         [&] {
+             backdrop->GetNode()->SetPosition({33, 31, 0});
+         }},
+        {"the land's picture",
+         [&] {
+             backdrop->SetSprite(MakeRef<Sprite>(land, Rect{2, 1, 44, 38}, Vector2(0.5f, 0.5f), 1.0f / 1.8f));
+         }},
+        {"the hill's corners",
+         [&] { hill->GetNode()->GetComponent<MeshFilter>()->GetMesh()->EditPositions()[3].x = 24; }},
+        {"the hill's colour", [&] { hill->SharedMaterial()->SetColor("_MeshColor", BLUE); }},
+        // Changes that reach the device before the next frame that keeps could see them pending.
+        {"a texel of the land sent between frames",
+         [&] {
+             land->SetPixel(21, 20, RED);
+             Graphics::Upload(*land);
+         }},
+        {"the hill's corners drawn in a frame that keeps nothing",
+         [&] {
+             hill->GetNode()->GetComponent<MeshFilter>()->GetMesh()->EditPositions()[2].x = 2;
+             Graphics::KeepStillStarts(false);
+             Graphics::DrawFrame();
+             Graphics::KeepStillStarts(true);
+         }},
+        {"the camera's place",
+         [&] {
+             camera->GetNode()->SetPosition({SIZE / 2 + 2, SIZE / 2, -100});
+         }},
+        {"the camera's size", [&] { camera->SetOrthographicSize(SIZE / 2 - 3); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(drawn(change.what), 0) << change.what;
+        settle(change.what);
+        EXPECT_EQ(drawn(change.what), 2) << change.what;
+    }
+
+    // A figure that comes to stand still over the start joins it; once it is gone, the start is drawn without it.
+    const Handle<MeshRenderer> still = figure;
+    still->GetNode()->SetPosition({5, 5, 0});
+    still->SetSortingOrder(1);
+    hill->SetSortingOrder(2);
+    figure = AddQuad({0, 0, 6, 6}, BLUE.WithAlpha(0.5f));
+    figure->SetSortingOrder(3);
+    settle("a still figure");
+    EXPECT_EQ(drawn("a still figure"), 3);
+    still->GetNode()->DestroyNow();
+    EXPECT_EQ(drawn("a still figure gone"), 0);
+    settle("a still figure gone");
+    EXPECT_EQ(drawn("a still figure gone"), 2);
+
+    // A camera that draws over the screen without clearing it keeps its start over what the cameras before drew, as
+    // long as all of that is as it was.
+    const Handle<Camera> over = AddCamera(1, ClearMode::Depth);
+    over->SetCullingMask(LayerMask::Of("UI"));
+    camera->SetCullingMask(~LayerMask::Of("UI"));
+    const auto veil = AddQuad(WHOLE, BLUE.WithAlpha(0.4f));
+    veil->GetNode()->SetLayer(Layers::IndexOf("UI"));
+    settle("a veil over a moving figure");
+    EXPECT_EQ(drawn("a veil over a moving figure"), 2);
+    figure->GetNode()->SetLayer(Layers::IndexOf("UI"));
+    settle("a veil under a moving figure");
+    EXPECT_EQ(drawn("a veil under a moving figure"), 3);
+    for (const Change& change : {changes[0], changes[5], changes[6]}) {
+        change.make();
+        EXPECT_EQ(drawn(change.what), 0) << change.what << ", under a veil";
+        settle(change.what);
+        EXPECT_EQ(drawn(change.what), 3) << change.what << ", under a veil";
+    }
+}
+
 struct CopyFilter : ImageFilter {
     Material material{ShaderName::OPAQUE};
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+uint64_t s_LastRevision = 0;
+
 GLenum PrimitiveOf(Topology topology) {
     switch (topology) {
     case Topology::Lines: return GL_LINES;
@@ -51,6 +53,13 @@ void GlMesh::Upload(const Mesh& mesh) {
     if (mesh.HasChanged(Mesh::IndexChannel))
         UploadIndices(mesh);
     mesh.m_ChangedChannels = 0;
+    m_Revision = ++s_LastRevision;
+}
+
+std::optional<uint64_t> GlMesh::Revision(const Mesh& mesh) {
+    if (!mesh.m_DeviceCopy || mesh.m_ChangedChannels != 0)
+        return std::nullopt;
+    return static_cast<const GlMesh&>(*mesh.m_DeviceCopy).m_Revision;
 }
 
 // A channel's number is its attribute's location in VertexPrelude.glsl.

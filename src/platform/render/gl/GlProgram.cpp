@@ -144,6 +144,27 @@ void GlProgram::Upload(const Uniform& uniform, std::span<const float> numbers) {
     }
 }
 
+bool GlProgram::AddToPrint(const DrawCall& call, DrawPrint& print) const {
+    ::AddToPrint(print, this);
+    ::AddToPrint(print, static_cast<uint32_t>(m_Program));
+    const Material& material = *call.material;
+    for (const Uniform& uniform : m_Numbers) {
+        const std::span<const float> numbers = material.GetNumbers(uniform.property);
+        ::AddToPrint(print, numbers.size());
+        for (const float number : numbers)
+            ::AddToPrint(print, number);
+    }
+    for (const PropertyId texture : m_Textures) {
+        const bool isReplaced = call.mainTexture && texture == Material::MainTextureId();
+        const Texture* sampled = isReplaced ? call.mainTexture : material.GetTexture(texture).Get();
+        const std::optional<uint64_t> revision = GlTexture::Revision(sampled ? *sampled : *Texture::White());
+        if (!revision)
+            return false;
+        ::AddToPrint(print, *revision);
+    }
+    return true;
+}
+
 void GlProgram::Use(const DrawCall& call, const DrawView& view, Vector2 targetSize) {
     glUseProgram(m_Program);
     UploadMatrix(m_Model, call.transform);

@@ -4,6 +4,16 @@
 #include "platform/render/Material.h"
 #include "platform/render/gl/GlName.h"
 
+/// The bytes of all that decides what a draw leaves on its target, to tell whether it draws as it did before.
+using DrawPrint = std::vector<std::byte>;
+
+template <class T>
+void AddToPrint(DrawPrint& print, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    print.insert(print.end(), bytes, bytes + sizeof value);
+}
+
 /// One pass of a shader, compiled for one set of keywords.
 class GlProgram {
 public:
@@ -22,6 +32,9 @@ public:
 
     /// Makes this the current program, with the call's values and textures.
     void Use(const DrawCall& call, const DrawView& view, Vector2 targetSize);
+    /// Adds to the print what `Use` would set, but for the matrices, the tint and the eye, which the target adds. False
+    /// where a texture is not on the device as it is to be sampled, or is drawn into there.
+    bool AddToPrint(const DrawCall& call, DrawPrint& print) const;
 
 private:
     struct Uniform {

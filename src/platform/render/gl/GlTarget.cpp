@@ -156,15 +156,35 @@ void GlTarget::ClearDepthAndStencil() const {
     Surface().isDepthClearPending = true;
 }
 
+namespace {
+
+/// Whether a draw on a depth and stencil just cleared needs neither: every pixel passes and none is written.
+bool PassesOnCleared(const RenderState& state) {
+    const bool passes = state.depthTest == CompareFunc::Less || state.depthTest == CompareFunc::LessEqual ||
+                        state.depthTest == CompareFunc::Always || state.depthTest == CompareFunc::Disabled;
+    return passes && !state.depthWrite && !GlState::UsesStencil(state.stencil);
+}
+
+bool TestsOrWrites(const RenderState& state) {
+    return state.depthWrite || GlState::UsesStencil(state.stencil) ||
+           (state.depthTest != CompareFunc::Always && state.depthTest != CompareFunc::Disabled);
+}
+
+} // namespace
+
+bool GlTarget::NeedsDepth(const RenderState& state) const {
+    const GlSurface& surface = Surface();
+    if (!surface.hasDepth)
+        return false;
+    return surface.isDepthClearPending ? !PassesOnCleared(state) : TestsOrWrites(state);
+}
+
 bool GlTarget::SettleDepth(RenderState& state) const {
     GlSurface& surface = Surface();
     if (!surface.hasDepth)
         return false;
     if (surface.isDepthClearPending) {
-        const bool passesOnCleared = state.depthTest == CompareFunc::Less ||
-                                     state.depthTest == CompareFunc::LessEqual ||
-                                     state.depthTest == CompareFunc::Always || state.depthTest == CompareFunc::Disabled;
-        if (passesOnCleared && !state.depthWrite && !GlState::UsesStencil(state.stencil)) {
+        if (PassesOnCleared(state)) {
             state.depthTest = CompareFunc::Disabled;
             return false;
         }
@@ -175,8 +195,7 @@ bool GlTarget::SettleDepth(RenderState& state) const {
         glStencilMask(0xFF);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    return state.depthWrite || GlState::UsesStencil(state.stencil) ||
-           (state.depthTest != CompareFunc::Always && state.depthTest != CompareFunc::Disabled);
+    return TestsOrWrites(state);
 }
 
 PixelBox GlTarget::ScissorFor(const DrawCall& call, const DrawView& view) const {
@@ -206,14 +225,9 @@ PixelBox GlTarget::ScissorFor(const DrawCall& call, const DrawView& view) const 
     return {m_Box.x + x, m_Box.y + y, RoundToInt(right * width) - x, RoundToInt(top * height) - y};
 }
 
-void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const {
-    const PixelBox scissor = ScissorFor(call, view);
-    if (scissor.width <= 0 || scissor.height <= 0)
-        return;
-
+RenderState GlTarget::StateFor(const DrawCall& call, int pass) {
     const Material& material = *call.material;
-    const Shader& shader = *material.GetShader();
-    RenderState state = shader.Passes().at(pass).StateFor(material);
+    RenderState state = material.GetShader()->Passes().at(pass).StateFor(material);
     state.stencil = call.stencil.value_or(state.stencil);
     state.colorWrite = call.colorWrite;
 
@@ -224,6 +238,17 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
         state.blendSource = BlendFactor::One;
         state.blendDestination = BlendFactor::Zero;
     }
+    return state;
+}
+
+void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const {
+    const PixelBox scissor = ScissorFor(call, view);
+    if (scissor.width <= 0 || scissor.height <= 0)
+        return;
+
+    const Material& material = *call.material;
+    const Shader& shader = *material.GetShader();
+    RenderState state = StateFor(call, pass);
 
     // The target first: making its texture would displace one of the program's.
     Bind(SettleDepth(state));
@@ -237,6 +262,52 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
         s_FilledPixels += CoveredPixels(*call.mesh, call.subMesh, view.viewProjection * call.transform, m_Box, scissor,
                                         state.cull, isMirrored);
     }
+}
+
+std::optional<GlTarget::Printed> GlTarget::AddToPrint(const DrawCall& call, const DrawView& view, int pass,
+                                                      DrawPrint& print) const {
+    const PixelBox scissor = ScissorFor(call, view);
+    ::AddToPrint(print, scissor);
+    if (scissor.width <= 0 || scissor.height <= 0)
+        return Printed{};
+
+    const RenderState state = StateFor(call, pass);
+    if (NeedsDepth(state))
+        return std::nullopt;
+    for (const auto field : {static_cast<int>(state.blendSource), static_cast<int>(state.blendDestination),
+                             static_cast<int>(state.blendColor), static_cast<int>(state.blendAlpha),
+                             static_cast<int>(state.cull), static_cast<int>(state.colorWrite)})
+        ::AddToPrint(print, field);
+
+    const Material& material = *call.material;
+    const GlProgram& program = GlProgram::For(*material.GetShader(), {pass, material.KeywordBits(), call.alphaClip});
+    if (!program.AddToPrint(call, print))
+        return std::nullopt;
+    ::AddToPrint(print, call.transform);
+    ::AddToPrint(print, view.viewProjection);
+    ::AddToPrint(print, call.tint);
+    ::AddToPrint(print, view.eye);
+    ::AddToPrint(print, view.forward);
+    ::AddToPrint(print, m_Box.width);
+    ::AddToPrint(print, m_Box.height);
+
+    ::AddToPrint(print, call.subMesh);
+    if (!call.mesh->Indices(call.subMesh).empty()) {
+        const std::optional<uint64_t> mesh = GlMesh::Revision(*call.mesh);
+        if (!mesh)
+            return std::nullopt;
+        ::AddToPrint(print, *mesh);
+    }
+    return Printed{state.blendSource == BlendFactor::One && state.blendDestination == BlendFactor::Zero &&
+                   state.colorWrite};
+}
+
+double GlTarget::Covered(const DrawCall& call, const DrawView& view, int pass) const {
+    const PixelBox scissor = ScissorFor(call, view);
+    if (scissor.width <= 0 || scissor.height <= 0)
+        return 0;
+    return CoveredPixels(*call.mesh, call.subMesh, view.viewProjection * call.transform, m_Box, scissor,
+                         StateFor(call, pass).cull, call.transform.Determinant() < 0);
 }
 
 void GlTarget::CopyFrom(const GlTarget& source) const {

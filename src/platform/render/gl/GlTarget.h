@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/gl/GlProgram.h"
 
 struct GlSurface;
 
@@ -28,6 +29,18 @@ public:
     /// Takes effect, on the whole surface, when a draw first needs the depth or the stencil.
     void ClearDepthAndStencil() const;
     void Draw(const DrawCall& call, const DrawView& view, int pass) const;
+    /// What a draw that can be told from its print would be: whether, under its blending, each pixel that it draws
+    /// replaces what lies behind it.
+    struct Printed {
+        bool replaces = false;
+    };
+    /// Adds to `print` all that decides what the draw leaves on this target once its depth and stencil have been
+    /// cleared, so that two draws with one print draw the same pixels. None where that cannot be told from the print:
+    /// a draw that needs the depth or the stencil, or that samples a picture that the device has not taken as it is or
+    /// draws into, or a mesh that has changed since it was uploaded.
+    std::optional<Printed> AddToPrint(const DrawCall& call, const DrawView& view, int pass, DrawPrint& print) const;
+    /// The pixels that the draw covers, each triangle counted in full wherever others lie.
+    double Covered(const DrawCall& call, const DrawView& view, int pass) const;
     /// Scaled, smoothly, where the boxes are not of one size.
     void CopyFrom(const GlTarget& source) const;
     Ref<Texture> ReadPixels() const;
@@ -47,6 +60,10 @@ private:
     /// Whether the draw needs the depth or the stencil, clearing them first if it does.
     bool SettleDepth(RenderState& state) const;
     PixelBox ScissorFor(const DrawCall& call, const DrawView& view) const;
+    /// As the pass and the call set it, before the depth is settled.
+    static RenderState StateFor(const DrawCall& call, int pass);
+    /// Whether a draw in that state needs the depth or the stencil, as `SettleDepth` finds, without clearing them.
+    bool NeedsDepth(const RenderState& state) const;
 
     /// None for the window.
     Ref<RenderTexture> m_Texture;

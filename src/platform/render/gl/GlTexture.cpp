@@ -6,6 +6,8 @@
 
 namespace {
 
+uint64_t s_LastRevision = 0;
+
 struct Layout {
     GLint storage;
     GLenum channels;
@@ -37,7 +39,7 @@ GLint ToGl(TextureWrap wrap) {
 
 } // namespace
 
-GlTexture::GlTexture(const Texture& texture) {
+GlTexture::GlTexture(const Texture& texture) : m_Revision(++s_LastRevision) {
     // The device would refuse it and sample nothing: whatever made it must keep to the device's side.
     if (const int largest = Graphics::LargestTextureSide(); std::max(texture.Width(), texture.Height()) > largest)
         Log::Error("A texture of {} x {} passes the largest side that the device takes, {}, and is not drawn",
@@ -88,6 +90,17 @@ GlSurface& GlTexture::SurfaceOf(RenderTexture& texture) {
     return Of(texture).m_Surface;
 }
 
+std::optional<uint64_t> GlTexture::Revision(const Texture& texture) {
+    if (!texture.m_DeviceCopy || texture.m_DirtyBegin != texture.m_DirtyEnd ||
+        dynamic_cast<const RenderTexture*>(&texture))
+        return std::nullopt;
+    const GlTexture& copy = static_cast<const GlTexture&>(*texture.m_DeviceCopy);
+    const Sampling wanted{texture.GetFilterMode(), texture.WrapU(), texture.WrapV(), texture.m_Mipmapped};
+    if (copy.m_Sampling != wanted)
+        return std::nullopt;
+    return copy.m_Revision;
+}
+
 void GlTexture::UploadChangedRows(const Texture& texture) {
     const int begin = std::exchange(texture.m_DirtyBegin, 0);
     const int end = std::exchange(texture.m_DirtyEnd, 0);
@@ -98,6 +111,7 @@ void GlTexture::UploadChangedRows(const Texture& texture) {
                     texture.Pixels().data() + begin * texture.RowBytes());
     if (texture.m_Mipmapped)
         m_Sampling.reset();
+    m_Revision = ++s_LastRevision;
 }
 
 void GlTexture::ApplySampling(const Texture& texture) {
@@ -105,6 +119,7 @@ void GlTexture::ApplySampling(const Texture& texture) {
     if (m_Sampling == wanted)
         return;
     m_Sampling = wanted;
+    m_Revision = ++s_LastRevision;
     const GLint filter = wanted.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     if (wanted.mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);

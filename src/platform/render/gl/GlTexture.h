@@ -21,6 +21,10 @@ public:
     static void Bind(const Texture& texture);
     /// Throws when the device cannot draw into the texture.
     static GlSurface& SurfaceOf(RenderTexture& texture);
+    /// What the device holds of a picture from memory, sampled as it asks, never the same for two pictures or two
+    /// uploads: none until it is uploaded, while it has rows or sampling that the device has not taken yet, and for a
+    /// render texture, which the device draws into.
+    static std::optional<uint64_t> Revision(const Texture& texture);
 
     explicit GlTexture(const Texture& texture);
 
@@ -44,4 +48,5 @@ private:
     std::optional<GlName> m_FlatFramebuffer;
     std::optional<GlName> m_DepthBuffer;
     GlSurface m_Surface;
+    uint64_t m_Revision;
 };
