@@ -7,6 +7,7 @@
 
 #include "support/FrameWatch.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TestNameServer.h"
 #include "support/WorldTest.h"
 
@@ -199,11 +200,13 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }));
     Resolver resolver(hosts.string());
 
+    // Each lookup on the clock less what the threads waited for a processor, which a loaded machine makes long: a
+    // lookup that waits for a reading waits for the reader's work.
     std::vector<int64_t> took;
     for (int lookup = 0; lookup < 5; ++lookup) {
-        const Clock::time_point began = Clock::now();
+        const SpanLessQueueing began(Queueing::EveryThread);
         const NameResolver::Found found = resolver.Find("GAME.test", names->Address());
-        took.push_back(Microseconds(Clock::now() - began));
+        took.push_back(Microseconds(began.Elapsed()));
         EXPECT_EQ(found.error, "");
         EXPECT_THAT(found.addresses, testing::UnorderedElementsAre("10.1.2.3", "[::1]"));
         EXPECT_EQ(found.timeToLive, 0s) << "looked at again for each lookup";
@@ -216,9 +219,9 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     EXPECT_EQ(resolver.HostsFileReadings(), 1);
 
     WriteHostsFile(hosts, "10.1.2.4 game.test");
-    const Clock::time_point changed = Clock::now();
+    const SpanLessQueueing changed(Queueing::EveryThread);
     const NameResolver::Found meanwhile = resolver.Find("game.test", names->Address());
-    const int64_t tookMeanwhile = Microseconds(Clock::now() - changed);
+    const int64_t tookMeanwhile = Microseconds(changed.Elapsed());
     fmt::print("the first lookup after a change: {} us\n", tookMeanwhile);
     EXPECT_LT(tookMeanwhile, 100'000) << "nor the first after a change";
     EXPECT_THAT(meanwhile.addresses, testing::AnyOf(testing::UnorderedElementsAre("10.1.2.3", "[::1]"),
@@ -685,9 +688,9 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     auto* resolver = new Resolver;
     const NameResolver::Id unanswered = resolver->Start("never.test", names.Address());
     for (int lookup = 0; lookup < 2; ++lookup) {
-        const Clock::time_point began = Clock::now();
+        const SpanLessQueueing began(Queueing::EveryThread);
         EXPECT_EQ(resolver->Find("game.test", names.Address()).addresses, std::vector<std::string>{"127.0.0.1"});
-        EXPECT_LT(Clock::now() - began, 1s);
+        EXPECT_LT(began.Elapsed(), 1s) << "but for the waits for a processor";
     }
     resolver->Cancel(unanswered);
     EXPECT_TRUE(DeletedWithin(resolver, 2s)) << "the resolver's end waits for a thread that is never woken";
@@ -705,9 +708,9 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }, 60s));
     // Resting now, four times as long as its reading took, before it reads the file again.
     const size_t threads = ThreadCount();
-    const Clock::time_point letGo = Clock::now();
+    const SpanLessQueueing letGo;
     file.reset();
-    EXPECT_LT(Clock::now() - letGo, 100ms) << "the owner waited for its reading thread";
+    EXPECT_LT(letGo.Elapsed(), 100ms) << "the owner waited for its reading thread";
     EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; }, 500ms)) << "the reader rests on";
     Waker::RefuseNext(0);
 }
