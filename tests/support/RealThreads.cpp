@@ -19,12 +19,13 @@ std::chrono::nanoseconds QueuedIn(const std::filesystem::path& statistics) {
 }
 
 /// The waits of each thread that `whose` names, by its id.
-std::map<std::string, std::chrono::nanoseconds> QueuedTimes(Queueing whose, const std::string& process = "self") {
+std::map<std::string, std::chrono::nanoseconds> QueuedTimes(Queueing whose) {
     if (whose == Queueing::ThisThread)
         return {{"", QueuedIn("/proc/thread-self/schedstat")}};
+    // Threads come and go as it is read: one gone is left out.
     std::map<std::string, std::chrono::nanoseconds> queued;
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + process + "/task", error))
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
         queued[task.path().filename()] = QueuedIn(task.path() / "schedstat");
     return queued;
 }
@@ -55,21 +56,22 @@ SpanLessQueueing::SpanLessQueueing(Queueing whose)
     : m_Whose(whose), m_Start(std::chrono::steady_clock::now()), m_QueuedAtStart(QueuedTimes(whose)) {}
 
 std::chrono::nanoseconds SpanLessQueueing::Elapsed() const {
-    return std::chrono::steady_clock::now() - m_Start - Queued();
+    // A thread's wait is counted when it is given a processor, and one that was already waiting as the span began
+    // counts whole: never more than the span.
+    const std::chrono::nanoseconds span = std::chrono::steady_clock::now() - m_Start;
+    return span - std::min(span, Queued());
 }
 
 std::chrono::nanoseconds SpanLessQueueing::Queued() const {
-    std::chrono::nanoseconds queued{};
+    std::chrono::nanoseconds longest{};
     for (const auto& [thread, now] : QueuedTimes(m_Whose)) {
         const auto before = m_QueuedAtStart.find(thread);
-        queued += now - (before == m_QueuedAtStart.end() ? std::chrono::nanoseconds{} : before->second);
+        longest =
+            std::max(longest, now - (before == m_QueuedAtStart.end() ? std::chrono::nanoseconds{} : before->second));
     }
-    return queued;
+    return longest;
 }
 
 std::chrono::nanoseconds QueuedTimeOf(int process) {
-    std::chrono::nanoseconds queued{};
-    for (const auto& [thread, each] : QueuedTimes(Queueing::EveryThread, std::to_string(process)))
-        queued += each;
-    return queued;
+    return QueuedIn("/proc/" + std::to_string(process) + "/schedstat");
 }

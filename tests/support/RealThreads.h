@@ -25,9 +25,10 @@ inline constexpr std::chrono::seconds REAL_TIME_WAIT{30};
 enum class Queueing {
     /// The calling thread's: for a span in which it does the work or waits for it alone.
     ThisThread,
-    /// Every thread's of this process, added up: for a span in which the work passes from thread to thread (a
-    /// request handed to the network's thread).
-    EveryThread,
+    /// The longest that any one thread of this process waited: for a span in which the work passes from thread to
+    /// thread (a request handed to the network's thread). Added up they would leave out, too, what threads busy beside
+    /// the work waited at the same time.
+    LongestOfAnyThread,
 };
 
 /// A span on the clock less the time that the threads it names spent in it ready to run and waiting for a processor:
@@ -40,7 +41,7 @@ public:
     explicit SpanLessQueueing(Queueing whose = Queueing::ThisThread);
 
     std::chrono::nanoseconds Elapsed() const;
-    /// What the threads waited for a processor since the span began.
+    /// What the threads waited for a processor since the span began, as `Queueing` takes it.
     std::chrono::nanoseconds Queued() const;
 
 private:
@@ -50,6 +51,6 @@ private:
     std::map<std::string, std::chrono::nanoseconds> m_QueuedAtStart;
 };
 
-/// What the threads of another process have waited for a processor since it started, added up; zero once it is gone or
-/// where the system does not tell it.
+/// What the first thread of another process has waited for a processor since it started; zero once it is gone or where
+/// the system does not tell it.
 std::chrono::nanoseconds QueuedTimeOf(int process);
