@@ -889,7 +889,7 @@ Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing
     while (took.size() < least || isGoing()) {
         WebRequest request((origin.empty() ? game.Origin() : origin) + "/answer");
         request.SetTimeout(20);
-        const SpanLessQueueing sent(Queueing::EveryThread);
+        const SpanLessQueueing sent(Queueing::LongestOfAnyThread);
         request.Send();
         while (!request.IsDone())
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -960,6 +960,10 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWit
                    !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
         };
         const Waits beside = WaitsOfTheGame(game, isLoading, LEAST);
+        // What is left of the page comes in its own time: the lookups of thousands of records are the machine's work,
+        // which a loaded one does slowly.
+        EXPECT_TRUE(WaitInTime(
+            [&] { return std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); }); }, 2min));
         const auto loaded = std::ranges::count_if(page, [](const auto& request) { return request->IsDone(); });
         fmt::print("the game's requests alone: mean {:.1f} ms, 95th {:.1f}, worst {:.1f} of {}; beside a page of {} "
                    "pictures behind {} hops on names of thousands of records: mean {:.1f}, 95th {:.1f}, worst {:.1f} "
@@ -1054,7 +1058,7 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
         WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
         WebRequest picture(site.Address(0, 0));
         for (WebRequest* sent : {&request, &picture}) {
-            const SpanLessQueueing span(Queueing::EveryThread);
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
             Exchange(*sent, 5);
             const int64_t took = Milliseconds(std::chrono::duration_cast<Clock::duration>(span.Elapsed()));
             fmt::print("{}: {} in {} ms\n", each.family, sent->FinalAddress(), took);
@@ -1347,7 +1351,7 @@ TEST(WebRequest, ANetworkThatCannotBeWokenBeginsAndEndsItsRequestsInTimeAndExits
             WebRequest waiting(silent.Origin() + "/waiting");
             waiting.SetTimeout(1);
             const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
-            const SpanLessQueueing span(Queueing::EveryThread);
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
             waiting.Send();
             ASSERT_TRUE(WaitInTime([&] { return waiting.IsDone(); }, 5s)) << "request " << request << " never ended";
             EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
@@ -1382,7 +1386,7 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
             const std::string address = fmt::format("http://127.0.0.1:1/{}", i);
             WebRequest refused(address);
             refused.SetTimeout(5);
-            const SpanLessQueueing sent(Queueing::EveryThread);
+            const SpanLessQueueing sent(Queueing::LongestOfAnyThread);
             refused.Send();
             ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
             EXPECT_LT(sent.Elapsed(), 300ms) << address << " waited to begin, but for the waits for a processor";
@@ -1441,7 +1445,7 @@ TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineTho
         WebRequest waiting(silent.Origin() + "/waiting");
         waiting.SetTimeout(1);
         const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
-        const SpanLessQueueing span(Queueing::EveryThread);
+        const SpanLessQueueing span(Queueing::LongestOfAnyThread);
         waiting.Send();
         ASSERT_TRUE(WaitInTime([&] { return silent.HasWaitingConnection() || waiting.IsDone(); }));
         ASSERT_FALSE(waiting.IsDone()) << waiting.Error();
