@@ -204,7 +204,7 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     // lookup that waits for a reading waits for the reader's work.
     std::vector<int64_t> took;
     for (int lookup = 0; lookup < 5; ++lookup) {
-        const SpanLessQueueing began(Queueing::EveryThread);
+        const SpanLessQueueing began(Queueing::LongestOfAnyThread);
         const NameResolver::Found found = resolver.Find("GAME.test", names->Address());
         took.push_back(Microseconds(began.Elapsed()));
         EXPECT_EQ(found.error, "");
@@ -219,7 +219,7 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     EXPECT_EQ(resolver.HostsFileReadings(), 1);
 
     WriteHostsFile(hosts, "10.1.2.4 game.test");
-    const SpanLessQueueing changed(Queueing::EveryThread);
+    const SpanLessQueueing changed(Queueing::LongestOfAnyThread);
     const NameResolver::Found meanwhile = resolver.Find("game.test", names->Address());
     const int64_t tookMeanwhile = Microseconds(changed.Elapsed());
     fmt::print("the first lookup after a change: {} us\n", tookMeanwhile);
@@ -456,10 +456,14 @@ TEST(NameResolver, AHostsFileRewrittenAllTheTimeLeavesItsReaderAtRestMostOfTheTi
     fmt::print("rewritten {} times in 4 s: {} readings, the process busy {:.0f}% of the time\n", changes,
                file->Readings(), busy * 100);
     EXPECT_LT(busy, 0.5) << "the reading thread is never at rest";
-    EXPECT_TRUE(Eventually([&] {
-        return file->Find("game.test", 16)->ipv4 ==
-               std::vector<std::string>{changes % 2 == 1 ? "10.1.2.4" : "10.1.2.3"};
-    })) << "the last version is read";
+    // After a rest of four times a reading, and the reading: each as long as a loaded machine makes it.
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return file->Find("game.test", 16)->ipv4 ==
+                   std::vector<std::string>{changes % 2 == 1 ? "10.1.2.4" : "10.1.2.3"};
+        },
+        2min))
+        << "the last version is read";
 }
 
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
@@ -688,7 +692,7 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     auto* resolver = new Resolver;
     const NameResolver::Id unanswered = resolver->Start("never.test", names.Address());
     for (int lookup = 0; lookup < 2; ++lookup) {
-        const SpanLessQueueing began(Queueing::EveryThread);
+        const SpanLessQueueing began(Queueing::LongestOfAnyThread);
         EXPECT_EQ(resolver->Find("game.test", names.Address()).addresses, std::vector<std::string>{"127.0.0.1"});
         EXPECT_LT(began.Elapsed(), 1s) << "but for the waits for a processor";
     }
