@@ -26,8 +26,8 @@ enum class Queueing {
     /// The calling thread's: for a span in which it does the work or waits for it alone.
     ThisThread,
     /// The longest that any one thread of this process waited: for a span in which the work passes from thread to
-    /// thread (a request handed to the network's thread). Added up they would leave out, too, what threads busy beside
-    /// the work waited at the same time.
+    /// thread (a request handed to the network's thread). The shorter waits of the other threads on the way stay in
+    /// the span; added up, the waits would take out as well what threads busy beside the work waited meanwhile.
     LongestOfAnyThread,
 };
 

@@ -500,11 +500,23 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         return std::nullopt;
     });
     Resolver resolver;
+    // Each case has 10 ms of room either side of the delay. One in which a thread of this process (the server's, the
+    // resolver's) waited for a processor for half of that tells nothing of the rule on a loaded machine, and is looked
+    // up again: a moment of that is rare even there.
+    constexpr auto ROOM = 5ms;
+    constexpr int MOST_LOOKUPS = 20;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const Clock::time_point began = Clock::now();
-        const NameResolver::Found found = resolver.Find(each.name, names.Address());
-        const auto took = Clock::now() - began;
+        NameResolver::Found found;
+        Clock::duration took{};
+        for (int lookup = 1;; ++lookup) {
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
+            const Clock::time_point began = Clock::now();
+            found = resolver.Find(each.name, names.Address());
+            took = Clock::now() - began;
+            if (span.Queued() < ROOM || lookup == MOST_LOOKUPS)
+                break;
+        }
         fmt::print("{} found in {} ms\n", each.name, Microseconds(took) / 1000);
         EXPECT_EQ(found.error, "");
         EXPECT_THAT(found.addresses, testing::UnorderedElementsAreArray(each.first));
