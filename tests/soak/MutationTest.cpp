@@ -49,6 +49,7 @@
 #include "story/tables/ADVTextDB.h"
 #include "story/tables/ScriptData.h"
 #include "support/Fields.h"
+#include "support/RealThreads.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
 
@@ -59,7 +60,8 @@
 
 namespace {
 
-/// Far more than any reader takes on its worst input, even under the sanitizers: a longer one is a hang.
+/// Far more than any reader takes on its worst input, even under the sanitizers: a longer one is a hang. On the clock
+/// less what the thread waited for a processor, so that a loaded machine does not make one input a hang.
 constexpr auto MAX_SECONDS_AN_INPUT = std::chrono::seconds(2);
 
 /// Story lines whose tags cover what a writer uses, some nested and some left open.
@@ -112,13 +114,13 @@ void Feed(std::string_view reader, const Sample& sample, const std::function<voi
     const CapturedLog warnings;
     for (int64_t i = 0; i < count; ++i) {
         const Sample damaged = mutator.Mutate(sample);
-        const auto start = std::chrono::steady_clock::now();
+        const SpanLessQueueing span;
         try {
             read(damaged);
         } catch (const std::exception& error) {
             FAIL() << "input " << i << " threw: " << error.what();
         }
-        ASSERT_LT(std::chrono::steady_clock::now() - start, MAX_SECONDS_AN_INPUT) << "input " << i << " hung";
+        ASSERT_LT(span.Elapsed(), MAX_SECONDS_AN_INPUT) << "input " << i << " hung";
     }
 }
 

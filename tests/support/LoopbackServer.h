@@ -23,6 +23,8 @@ public:
         const std::scoped_lock lock(m_Mutex);
         return m_Held;
     }
+    /// The requests that it holds now, each on its connection until the client lets go of it.
+    size_t HeldNow() const { return m_HeldNow; }
     /// The most requests that it held at once, each on its connection until the client let go of it.
     size_t MostHeldAtOnce() const { return m_MostHeld; }
     size_t HeldUnder(std::string_view prefix) const {
@@ -53,7 +55,7 @@ private:
     std::vector<Client> m_Clients;
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Held;
-    size_t m_HeldNow = 0;
+    std::atomic<size_t> m_HeldNow = 0;
     std::atomic<size_t> m_MostHeld = 0;
     std::jthread m_Thread;
 };

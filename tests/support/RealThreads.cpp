@@ -2,7 +2,35 @@
 
 #include "support/WorldTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <thread>
+
+namespace {
+
+/// The second figure of a thread's scheduling statistics: nanoseconds spent waiting on a run queue.
+std::chrono::nanoseconds QueuedIn(const std::filesystem::path& statistics) {
+    std::ifstream file(statistics);
+    int64_t ran = 0;
+    int64_t queued = 0;
+    return std::chrono::nanoseconds(file >> ran >> queued ? queued : 0);
+}
+
+/// The waits of each thread that `whose` names, by its id.
+std::map<std::string, std::chrono::nanoseconds> QueuedTimes(Queueing whose) {
+    if (whose == Queueing::ThisThread)
+        return {{"", QueuedIn("/proc/thread-self/schedstat")}};
+    // Threads come and go as it is read: one gone is left out.
+    std::map<std::string, std::chrono::nanoseconds> queued;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+        queued[task.path().filename()] = QueuedIn(task.path() / "schedstat");
+    return queued;
+}
+
+} // namespace
 
 bool RunUntilInTime(const std::function<bool()>& done, std::chrono::milliseconds within) {
     return WaitInTime(done, within, [] { RunFrames(); });
@@ -22,4 +50,28 @@ bool WaitInTime(const std::function<bool()>& done, std::chrono::milliseconds wit
         std::this_thread::sleep_for(PAUSE);
     }
     return true;
+}
+
+SpanLessQueueing::SpanLessQueueing(Queueing whose)
+    : m_Whose(whose), m_Start(std::chrono::steady_clock::now()), m_QueuedAtStart(QueuedTimes(whose)) {}
+
+std::chrono::nanoseconds SpanLessQueueing::Elapsed() const {
+    // A thread's wait is counted when it is given a processor, and one that was already waiting as the span began
+    // counts whole: never more than the span.
+    const std::chrono::nanoseconds span = std::chrono::steady_clock::now() - m_Start;
+    return span - std::min(span, Queued());
+}
+
+std::chrono::nanoseconds SpanLessQueueing::Queued() const {
+    std::chrono::nanoseconds longest{};
+    for (const auto& [thread, now] : QueuedTimes(m_Whose)) {
+        const auto before = m_QueuedAtStart.find(thread);
+        longest =
+            std::max(longest, now - (before == m_QueuedAtStart.end() ? std::chrono::nanoseconds{} : before->second));
+    }
+    return longest;
+}
+
+std::chrono::nanoseconds QueuedTimeOf(int process) {
+    return QueuedIn("/proc/" + std::to_string(process) + "/schedstat");
 }

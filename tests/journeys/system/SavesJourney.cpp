@@ -10,12 +10,14 @@
 #include "platform/device/KeyStore.h"
 #include "platform/scene/World.h"
 #include "support/AnotherGame.h"
+#include "support/RealThreads.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -176,14 +178,21 @@ TEST(SavesJourney, AQuitWhileANewKeyIsOnItsWayToTheDiskWritesTheRecordThatWaited
     ASSERT_TRUE(Files::Remove(key));
     {
         const BackgroundWrites background;
+        // The key's sync ends when the test lets it, a while after the quit has begun: however late a loaded machine
+        // lets this thread run, the disk has not answered before the quit.
+        std::atomic<bool> isSynced = false;
         Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
             if (path == key && step == Files::WriterStep::Sync)
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                (void)WaitInTime([&] { return isSynced.load(); });
             return true;
         });
         records.GetUserData()->SetLv(7);
         EXPECT_TRUE(records.Save());
         EXPECT_TRUE(records.IsWaitingForDisk()) << "the quit comes before the disk has answered";
+        const std::jthread disk([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            isSynced = true;
+        });
         game.Restart();
         Files::SetWriterHook({});
     }

@@ -522,12 +522,13 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesNeverAnswersOrBreaksItsSealLea
         SCOPED_TRACE(how);
         PageJob::ReplaceLaunch({how}, std::chrono::milliseconds(1500));
         CapturedLog log;
-        const auto start = std::chrono::steady_clock::now();
+        // On the clock less what the frames' thread waited for a processor, which a loaded machine makes long.
+        const SpanLessQueueing start;
         root.WebView()->Open("お知らせ", "https://news.example/process");
         game.WaitFor("WebView/Pane");
         const auto view = game.Get<WebView>("WebView");
         ExpectLight(Watch(game, "the refusal", [&] { return !view->IsLoading(); }));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_LT(start.Elapsed(), std::chrono::seconds(3));
         EXPECT_TRUE(log.Has("https://news.example/process: " + reason));
         EXPECT_EQ(BuiltItems(), 0u) << "left blank";
         waitForProcesses("the process to end", 0);

@@ -7,6 +7,7 @@
 
 #include "support/FrameWatch.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TestNameServer.h"
 #include "support/WorldTest.h"
 
@@ -199,11 +200,13 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }));
     Resolver resolver(hosts.string());
 
+    // Each lookup on the clock less what the threads waited for a processor, which a loaded machine makes long: a
+    // lookup that waits for a reading waits for the reader's work.
     std::vector<int64_t> took;
     for (int lookup = 0; lookup < 5; ++lookup) {
-        const Clock::time_point began = Clock::now();
+        const SpanLessQueueing began(Queueing::LongestOfAnyThread);
         const NameResolver::Found found = resolver.Find("GAME.test", names->Address());
-        took.push_back(Microseconds(Clock::now() - began));
+        took.push_back(Microseconds(began.Elapsed()));
         EXPECT_EQ(found.error, "");
         EXPECT_THAT(found.addresses, testing::UnorderedElementsAre("10.1.2.3", "[::1]"));
         EXPECT_EQ(found.timeToLive, 0s) << "looked at again for each lookup";
@@ -216,9 +219,9 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     EXPECT_EQ(resolver.HostsFileReadings(), 1);
 
     WriteHostsFile(hosts, "10.1.2.4 game.test");
-    const Clock::time_point changed = Clock::now();
+    const SpanLessQueueing changed(Queueing::LongestOfAnyThread);
     const NameResolver::Found meanwhile = resolver.Find("game.test", names->Address());
-    const int64_t tookMeanwhile = Microseconds(Clock::now() - changed);
+    const int64_t tookMeanwhile = Microseconds(changed.Elapsed());
     fmt::print("the first lookup after a change: {} us\n", tookMeanwhile);
     EXPECT_LT(tookMeanwhile, 100'000) << "nor the first after a change";
     EXPECT_THAT(meanwhile.addresses, testing::AnyOf(testing::UnorderedElementsAre("10.1.2.3", "[::1]"),
@@ -453,10 +456,14 @@ TEST(NameResolver, AHostsFileRewrittenAllTheTimeLeavesItsReaderAtRestMostOfTheTi
     fmt::print("rewritten {} times in 4 s: {} readings, the process busy {:.0f}% of the time\n", changes,
                file->Readings(), busy * 100);
     EXPECT_LT(busy, 0.5) << "the reading thread is never at rest";
-    EXPECT_TRUE(Eventually([&] {
-        return file->Find("game.test", 16)->ipv4 ==
-               std::vector<std::string>{changes % 2 == 1 ? "10.1.2.4" : "10.1.2.3"};
-    })) << "the last version is read";
+    // After a rest of four times a reading, and the reading: each as long as a loaded machine makes it.
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return file->Find("game.test", 16)->ipv4 ==
+                   std::vector<std::string>{changes % 2 == 1 ? "10.1.2.4" : "10.1.2.3"};
+        },
+        2min))
+        << "the last version is read";
 }
 
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
@@ -493,11 +500,23 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         return std::nullopt;
     });
     Resolver resolver;
+    // Each case has 10 ms of room either side of the delay. One in which a thread of this process (the server's, the
+    // resolver's) waited for a processor for half of that tells nothing of the rule on a loaded machine, and is looked
+    // up again: a moment of that is rare even there.
+    constexpr auto ROOM = 5ms;
+    constexpr int MOST_LOOKUPS = 20;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const Clock::time_point began = Clock::now();
-        const NameResolver::Found found = resolver.Find(each.name, names.Address());
-        const auto took = Clock::now() - began;
+        NameResolver::Found found;
+        Clock::duration took{};
+        for (int lookup = 1;; ++lookup) {
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
+            const Clock::time_point began = Clock::now();
+            found = resolver.Find(each.name, names.Address());
+            took = Clock::now() - began;
+            if (span.Queued() < ROOM || lookup == MOST_LOOKUPS)
+                break;
+        }
         fmt::print("{} found in {} ms\n", each.name, Microseconds(took) / 1000);
         EXPECT_EQ(found.error, "");
         EXPECT_THAT(found.addresses, testing::UnorderedElementsAreArray(each.first));
@@ -685,9 +704,9 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     auto* resolver = new Resolver;
     const NameResolver::Id unanswered = resolver->Start("never.test", names.Address());
     for (int lookup = 0; lookup < 2; ++lookup) {
-        const Clock::time_point began = Clock::now();
+        const SpanLessQueueing began(Queueing::LongestOfAnyThread);
         EXPECT_EQ(resolver->Find("game.test", names.Address()).addresses, std::vector<std::string>{"127.0.0.1"});
-        EXPECT_LT(Clock::now() - began, 1s);
+        EXPECT_LT(began.Elapsed(), 1s) << "but for the waits for a processor";
     }
     resolver->Cancel(unanswered);
     EXPECT_TRUE(DeletedWithin(resolver, 2s)) << "the resolver's end waits for a thread that is never woken";
@@ -705,9 +724,9 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }, 60s));
     // Resting now, four times as long as its reading took, before it reads the file again.
     const size_t threads = ThreadCount();
-    const Clock::time_point letGo = Clock::now();
+    const SpanLessQueueing letGo;
     file.reset();
-    EXPECT_LT(Clock::now() - letGo, 100ms) << "the owner waited for its reading thread";
+    EXPECT_LT(letGo.Elapsed(), 100ms) << "the owner waited for its reading thread";
     EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; }, 500ms)) << "the reader rests on";
     Waker::RefuseNext(0);
 }

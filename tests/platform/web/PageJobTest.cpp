@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <regex>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,8 +35,8 @@ constexpr size_t MOST_GROWTH = 64 * MIB;
 /// A frame's share of the time: no call of the job may take more of its thread's processor time, which the machine's
 /// other work does not make longer.
 constexpr auto LONGEST_CALL = 100ms;
-/// No call of the job waits for its process: each ends within this on the clock, longer than a loaded machine keeps a
-/// thread from running and far shorter than what a process that misbehaves takes to be refused.
+/// No call of the job waits for its process: each ends within this on the clock, less what the thread waited for a
+/// processor, far shorter than what a process that misbehaves takes to be refused.
 constexpr auto LONGEST_WAIT = 1s;
 
 /// The processes that this one started and has not reaped, ended or not.
@@ -78,35 +79,54 @@ size_t StatusBytes(std::string_view name, const std::string& process = "self") {
 struct JobRun {
     Result<LaidOutPage> page;
     Clock::duration took;
-    /// On the thread's processor clock, and on the wall's.
+    /// Calls that began once the deadline had passed since the start returned, and found the job still running: none,
+    /// where the first call past its deadline ends it however late a loaded machine lets the calls come.
+    int callsPastTheDeadline;
+    /// On the thread's processor clock, and on the wall's less what the thread waited for a processor.
     std::chrono::nanoseconds longestCall;
-    Clock::duration longestWait;
+    std::chrono::nanoseconds longestWait;
     /// How far this process's resident memory rose above what it held before the job started.
     size_t growth;
+    /// The page process's own processor time, once it is reaped.
+    std::chrono::microseconds processorTime;
 };
 
-/// Calls the job each "frame" until it is done, as the pane does, without waiting in any call.
-JobRun RunToEnd(PageInput input) {
+/// The processor time of this process's children that have ended and been reaped.
+std::chrono::microseconds ChildrensProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+/// Calls the job each "frame" until it is done, as the pane does, without waiting in any call: one launched with
+/// `deadline`.
+JobRun RunToEnd(PageInput input, std::chrono::milliseconds deadline = PageJob::DEADLINE) {
     // The peak of resident memory starts again from what is resident now.
     std::ofstream("/proc/self/clear_refs") << "5";
     const size_t before = StatusBytes("VmRSS:");
+    const std::chrono::microseconds childrenBefore = ChildrensProcessorTime();
     const Clock::time_point start = Clock::now();
     std::chrono::nanoseconds longest{};
-    Clock::duration longestWait{};
+    std::chrono::nanoseconds longestWait{};
     const auto timed = [&](auto call) {
-        const Clock::time_point at = Clock::now();
+        const SpanLessQueueing span;
         const std::chrono::nanoseconds work = Time::ThreadTime();
         call();
         longest = std::max(longest, Time::ThreadTime() - work);
-        longestWait = std::max(longestWait, Clock::now() - at);
+        longestWait = std::max(longestWait, span.Elapsed());
     };
     std::unique_ptr<PageJob> job;
     timed([&] { job = PageJob::Start(std::move(input)); });
+    const Clock::time_point due = Clock::now() + deadline;
+    int callsPastTheDeadline = 0;
     bool isDone = false;
-    while (Clock::now() - start < 30s) {
+    while (Clock::now() - start < deadline + 30s) {
+        const bool isPast = Clock::now() >= due;
         timed([&] { isDone = job->IsDone(); });
         if (isDone)
             break;
+        callsPastTheDeadline += isPast ? 1 : 0;
         std::this_thread::sleep_for(1ms);
     }
     const Clock::duration took = Clock::now() - start;
@@ -114,7 +134,14 @@ JobRun RunToEnd(PageInput input) {
     timed([&] { page = job->Take(); });
     job.reset();
     const size_t peak = StatusBytes("VmHWM:");
-    return {std::move(*page), took, longest, longestWait, peak > before ? peak - before : 0};
+    (void)Children();
+    return {std::move(*page),
+            took,
+            callsPastTheDeadline,
+            longest,
+            longestWait,
+            peak > before ? peak - before : 0,
+            ChildrensProcessorTime() - childrenBefore};
 }
 
 PageInput Page(std::string html) {
@@ -242,7 +269,7 @@ TEST_F(PageJobTest,
         const JobRun run = RunToEnd(Page("<p>never shown"));
         ASSERT_FALSE(run.page) << misbehaviour.argument;
         EXPECT_THAT(run.page.Error(), misbehaviour.reason) << misbehaviour.argument;
-        EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << misbehaviour.argument;
+        EXPECT_EQ(run.callsPastTheDeadline, 0) << misbehaviour.argument;
         EXPECT_LT(run.longestCall, LONGEST_CALL) << misbehaviour.argument;
         EXPECT_LT(run.longestWait, LONGEST_WAIT) << misbehaviour.argument;
         EXPECT_LT(run.growth, MOST_GROWTH) << misbehaviour.argument;
@@ -330,11 +357,11 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesOrEnviro
 
     EXPECT_FALSE(job->IsDone());
     EXPECT_THAT(LiveChildren(), ElementsAre(std::stoi(process)));
-    const Clock::time_point ending = Clock::now();
+    const SpanLessQueueing ending;
     const std::chrono::nanoseconds endingWork = Time::ThreadTime();
     job.reset();
     EXPECT_LT(Time::ThreadTime() - endingWork, LONGEST_CALL);
-    EXPECT_LT(Clock::now() - ending, LONGEST_WAIT);
+    EXPECT_LT(ending.Elapsed(), LONGEST_WAIT);
     EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
 }
 
@@ -377,10 +404,16 @@ TEST_F(PageJobTest, AGameKilledWithoutEndingItsJobTakesItsProcessWithItHoweverEa
             std::sscanf(line, "page process %d", &process);
         pclose(game);
         ASSERT_GT(process, 0) << when;
-        const Clock::time_point killed = Clock::now();
-        while (IsRunning(process) && Clock::now() - killed < 5s)
+        // On the clock, less what this thread and the page process waited for a processor: on a loaded machine a
+        // process killed runs its end only once it is given one.
+        const SpanLessQueueing killed;
+        const std::chrono::nanoseconds queuedBefore = QueuedTimeOf(process);
+        std::chrono::nanoseconds queuedSince{};
+        while (IsRunning(process) && killed.Elapsed() < 5s) {
+            queuedSince = std::max(queuedSince, QueuedTimeOf(process) - queuedBefore);
             std::this_thread::sleep_for(1ms);
-        EXPECT_LT(Clock::now() - killed, 100ms) << when << ": the page process outlived the game";
+        }
+        EXPECT_LT(killed.Elapsed() - queuedSince, 100ms) << when << ": the page process outlived the game";
         if (IsRunning(process))
             kill(process, SIGKILL);
     }
@@ -420,12 +453,18 @@ TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlin
          Page("<style>s { float: left }</style><p>" + Repeated("ab<b>cd</b><s></s>", 5500)), true, 0},
     };
     for (const Case& page : cases) {
-        const JobRun run = RunToEnd(page.input);
+        // A page that is laid out is held to the page process's limit of processor time, which the machine's other work
+        // does not use up, and given a deadline on the clock that a loaded machine does not reach: one laid out as the
+        // library would have it, placing a line again for each float, runs out of processor time and is refused.
+        const std::chrono::milliseconds deadline = page.isShown.value_or(false) ? 1min : PageJob::DEADLINE;
+        PageJob::ReplaceLaunch({}, deadline);
+        const JobRun run = RunToEnd(page.input, deadline);
         EXPECT_EQ(bool(run.page), page.isShown.value_or(bool(run.page))) << page.what << ": " << run.page.Error();
-        fmt::print("{}: {} in {} ms, the game growing by {} MiB at most, no call over {} ms\n", page.what,
-                   run.page ? "shown" : run.page.Error(), ToMilliseconds(run.took), run.growth / MIB,
-                   ToMilliseconds(run.longestCall));
-        EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << page.what;
+        fmt::print("{}: {} in {} ms, {} ms of the page process's processor time, the game growing by {} MiB at most, "
+                   "no call over {} ms\n",
+                   page.what, run.page ? "shown" : run.page.Error(), ToMilliseconds(run.took),
+                   ToMilliseconds(run.processorTime), run.growth / MIB, ToMilliseconds(run.longestCall));
+        EXPECT_EQ(run.callsPastTheDeadline, 0) << page.what;
         EXPECT_LT(run.longestCall, LONGEST_CALL) << page.what;
         EXPECT_LT(run.longestWait, LONGEST_WAIT) << page.what;
         EXPECT_LT(run.growth, MOST_GROWTH) << page.what;

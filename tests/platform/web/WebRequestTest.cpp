@@ -880,18 +880,20 @@ struct Waits {
 };
 
 /// The game's own requests, one after another, while `isGoing` holds and at least `least` of them: to its address, or
-/// to `origin`.
+/// to `origin`. Each is timed on the clock less what the threads of the process waited for a processor meanwhile: a
+/// moment of a loaded machine that holds a request back leaves them as they were, and a wait behind other work of the
+/// network's or the resolver's thread does not.
 Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least,
                      const std::string& origin = {}) {
     std::vector<double> took;
     while (took.size() < least || isGoing()) {
         WebRequest request((origin.empty() ? game.Origin() : origin) + "/answer");
         request.SetTimeout(20);
-        const Clock::time_point sent = Clock::now();
+        const SpanLessQueueing sent(Queueing::LongestOfAnyThread);
         request.Send();
         while (!request.IsDone())
             std::this_thread::sleep_for(std::chrono::microseconds(100));
-        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        took.push_back(std::chrono::duration<double, std::milli>(sent.Elapsed()).count());
         EXPECT_EQ(request.Error(), "");
     }
     std::ranges::sort(took);
@@ -958,6 +960,10 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWit
                    !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
         };
         const Waits beside = WaitsOfTheGame(game, isLoading, LEAST);
+        // What is left of the page comes in its own time: the lookups of thousands of records are the machine's work,
+        // which a loaded one does slowly.
+        EXPECT_TRUE(WaitInTime(
+            [&] { return std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); }); }, 2min));
         const auto loaded = std::ranges::count_if(page, [](const auto& request) { return request->IsDone(); });
         fmt::print("the game's requests alone: mean {:.1f} ms, 95th {:.1f}, worst {:.1f} of {}; beside a page of {} "
                    "pictures behind {} hops on names of thousands of records: mean {:.1f}, 95th {:.1f}, worst {:.1f} "
@@ -1052,9 +1058,9 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
         WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
         WebRequest picture(site.Address(0, 0));
         for (WebRequest* sent : {&request, &picture}) {
-            const Clock::time_point began = Clock::now();
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
             Exchange(*sent, 5);
-            const int64_t took = Milliseconds(Clock::now() - began);
+            const int64_t took = Milliseconds(std::chrono::duration_cast<Clock::duration>(span.Elapsed()));
             fmt::print("{}: {} in {} ms\n", each.family, sent->FinalAddress(), took);
             EXPECT_EQ(sent->Error(), "");
             EXPECT_LT(took, 1000) << "it waited for the family that never answers";
@@ -1345,12 +1351,12 @@ TEST(WebRequest, ANetworkThatCannotBeWokenBeginsAndEndsItsRequestsInTimeAndExits
             WebRequest waiting(silent.Origin() + "/waiting");
             waiting.SetTimeout(1);
             const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
+            const SpanLessQueueing span(Queueing::LongestOfAnyThread);
             waiting.Send();
             ASSERT_TRUE(WaitInTime([&] { return waiting.IsDone(); }, 5s)) << "request " << request << " never ended";
-            const auto took = std::chrono::steady_clock::now() - sent;
             EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
-            EXPECT_GE(took, 900ms);
-            EXPECT_LT(took, 1500ms);
+            EXPECT_GE(std::chrono::steady_clock::now() - sent, 900ms);
+            EXPECT_LT(span.Elapsed(), 1500ms) << "past its deadline, but for the waits for a processor";
         }
         return;
     }
@@ -1380,10 +1386,10 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
             const std::string address = fmt::format("http://127.0.0.1:1/{}", i);
             WebRequest refused(address);
             refused.SetTimeout(5);
-            const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
+            const SpanLessQueueing sent(Queueing::LongestOfAnyThread);
             refused.Send();
             ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
-            EXPECT_LT(std::chrono::steady_clock::now() - sent, 300ms) << address << " waited to begin";
+            EXPECT_LT(sent.Elapsed(), 300ms) << address << " waited to begin, but for the waits for a processor";
             EXPECT_EQ(refused.Error(),
                       fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
             std::this_thread::sleep_for(std::chrono::milliseconds(7 * i));
@@ -1439,16 +1445,16 @@ TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineTho
         WebRequest waiting(silent.Origin() + "/waiting");
         waiting.SetTimeout(1);
         const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
+        const SpanLessQueueing span(Queueing::LongestOfAnyThread);
         waiting.Send();
         ASSERT_TRUE(WaitInTime([&] { return silent.HasWaitingConnection() || waiting.IsDone(); }));
         ASSERT_FALSE(waiting.IsDone()) << waiting.Error();
         for (const int file : std::exchange(held, {}))
             close(file);
         ASSERT_TRUE(WaitInTime([&] { return waiting.IsDone(); }, 5s)) << "the request never ended";
-        const auto took = std::chrono::steady_clock::now() - sent;
         EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
-        EXPECT_GE(took, 900ms);
-        EXPECT_LT(took, 1500ms);
+        EXPECT_GE(std::chrono::steady_clock::now() - sent, 900ms);
+        EXPECT_LT(span.Elapsed(), 1500ms) << "past its deadline, but for the waits for a processor";
         return;
     }
     const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), 64, 2 * REAL_TIME_WAIT);

@@ -329,6 +329,9 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
     }
     {
         SCOPED_TRACE("room for the page process and a transfer or two");
+        // The last page's connections close on both sides, each in its own time: those that closed after the files
+        // were held would make room for more transfers.
+        ASSERT_TRUE(RunUntilInTime([&] { return pictures.HeldNow() == 0; }));
         CapturedLog log;
         const size_t before = pictures.Held().size();
         HeldFiles held(2 * OpenFiles::TRANSFER_FILES + 1);
