@@ -74,7 +74,7 @@ TEST(Canvas, ARootIsPlacedAgainOnlyOnceWhatItFitsOrItsNodeChanged) {
     const auto camera = Node::Create("Camera")->AddComponent<Camera>();
     Screen::SetSize(2668, 1500);
     RunFrames();
-    const auto isFitted = [&] {
+    const auto isFitted = [&]() -> bool {
         if (canvas->Mode() == CanvasMode::Camera) {
             const Node& eye = *camera->GetNode();
             return IsNear(root->Position(), eye.Position() + eye.Forward() * canvas->PlaneDistance(), 1e-3f);
@@ -92,6 +92,7 @@ TEST(Canvas, ARootIsPlacedAgainOnlyOnceWhatItFitsOrItsNodeChanged) {
 
     // Each is a change that the fit of the next frame undoes, as it did when every root was placed at every fit.
     const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the scaler switched off", [&] { scaler->SetEnabled(false); }},
         {"the screen's size", [] { Screen::SetSize(1334, 1000); }},
         {"the node moved",
          [&] {
@@ -108,7 +109,6 @@ TEST(Canvas, ARootIsPlacedAgainOnlyOnceWhatItFitsOrItsNodeChanged) {
          }},
         {"the node's anchors", [&] { root->SetAnchors({}, Vector2::One()); }},
         {"the node's pivot", [&] { root->SetPivot({}); }},
-        {"the scaler switched off", [&] { scaler->SetEnabled(false); }},
         {"the camera's mode",
          [&] {
              canvas->SetMode(CanvasMode::Camera);
