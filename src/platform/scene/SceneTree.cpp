@@ -6,20 +6,35 @@
 
 namespace {
 
-/// Runs one of many in an account's step, which counts it and keeps the slowest, named by `name` only then: the
-/// name of each of the hundreds that a walk runs, taken before its call, cost a tenth of the frame's own work.
-template <class Call, class Name>
-void TimeStep(FrameStep& account, Name&& name, Call&& call) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    call();
-    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    ++account.count;
-    if (milliseconds > account.slowestMs) {
-        account.slowest = name();
-        account.slowestMs = milliseconds;
+/// Times each of the many that a walk runs in an account's step, which counts them and keeps the slowest, named only
+/// then: the name of each of the hundreds that a walk runs, taken before its call, cost a tenth of the frame's own
+/// work. One reading of the clock ends one and begins the next, so that a walk of hundreds reads it once for each
+/// rather than twice (the readings were a twentieth of the battle's frame of work); what lies between two calls, the
+/// walk's own step, is counted in the one before.
+class StepClock {
+public:
+    explicit StepClock(FrameStep& account) : m_Account(account), m_Last(Clock::now()) {}
+
+    /// The one that has just run, named by `name` only if it is the slowest so far.
+    template <class Name>
+    void Ran(Name&& name) {
+        const Clock::time_point now = Clock::now();
+        const double milliseconds = std::chrono::duration<double, std::milli>(now - m_Last).count();
+        m_Last = now;
+        ++m_Account.count;
+        if (milliseconds > m_Account.slowestMs) {
+            m_Account.slowest = name();
+            m_Account.slowestMs = milliseconds;
+        }
     }
-}
+    /// Leaves what ran since the last out of any one's time.
+    void Skip() { m_Last = Clock::now(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    FrameStep& m_Account;
+    Clock::time_point m_Last;
+};
 
 } // namespace
 
@@ -237,18 +252,25 @@ void SceneTree::Tick(Component::Tick tick, FrameStep* account) {
                                                       : &Component::LateUpdate;
     // Those that join during the walk wait for the next one.
     const size_t count = list.components.size();
+    std::optional<StepClock> clock;
+    if (account) {
+        clock.emplace(*account);
+    }
+    // What the walk itself costs is mostly reaching each component, scattered through memory: the one after next is
+    // asked for while this one runs.
+    constexpr size_t AHEAD = 2;
     for (size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count) {
+            __builtin_prefetch(&list.components[i + AHEAD]->m_IsLive);
+        }
         Component* component = list.components[i];
         if (!component->m_IsLive) {
             continue;
         }
-        if (!account) {
-            World::Guard(component, [&] { (component->*hook)(); });
-        } else {
+        World::Guard(component, [&] { (component->*hook)(); });
+        if (clock) {
             // A component that destroys itself stays in memory until the sweep, and so does its type.
-            TimeStep(
-                *account, [&]() -> std::string_view { return component->GetType().Name(); },
-                [&] { World::Guard(component, [&] { (component->*hook)(); }); });
+            clock->Ran([&]() -> std::string_view { return component->GetType().Name(); });
         }
         // A component that has not written the hook says so by running it. Destroyed, it stays in memory until the
         // sweep.
@@ -409,15 +431,22 @@ void SceneTree::Step(RunningRoutine& running, bool atEndOfFrame) {
 
 void SceneTree::StepRoutines(bool atEndOfFrame, FrameStep* account) {
     const size_t count = m_Routines.size();
+    std::optional<StepClock> clock;
+    if (account) {
+        clock.emplace(*account);
+    }
     for (size_t i = 0; i < count; ++i) {
         RunningRoutine& running = *m_Routines[i];
-        if (!account || running.isStopped || !running.owner) {
+        if (!clock || running.isStopped || !running.owner) {
             Step(running, atEndOfFrame);
+            if (clock) {
+                clock->Skip();
+            }
             continue;
         }
         // Its owner may be gone once it steps.
         const std::string_view name = running.owner->GetType().Name();
-        TimeStep(
-            *account, [name] { return name; }, [&] { Step(running, atEndOfFrame); });
+        Step(running, atEndOfFrame);
+        clock->Ran([name] { return name; });
     }
 }

@@ -48,14 +48,21 @@ struct Loop {
 
 Loop s_Loop;
 
-std::vector<void (*)()>& ServicesOf(FramePhase phase) {
-    static std::array<std::vector<void (*)()>, ToInt(FramePhase::Count)> services;
+/// A service with the name that the account gives it, looked up once as it is registered rather than at each run of
+/// it (each frame's lookups were a seventieth of the battle's frame of work, account or no account).
+struct Service {
+    void (*step)();
+    std::string_view name;
+};
+
+std::vector<Service>& ServicesOf(FramePhase phase) {
+    static std::array<std::vector<Service>, ToInt(FramePhase::Count)> services;
     return services[ToInt(phase)];
 }
 
 void RunServices(FramePhase phase) {
-    for (const auto step : ServicesOf(phase)) {
-        Accounted(FrameAccount::NameOf(step), [step](FrameStep*) { World::Guard(nullptr, step); });
+    for (const Service& service : ServicesOf(phase)) {
+        Accounted(service.name, [&service](FrameStep*) { World::Guard(nullptr, service.step); });
     }
 }
 
@@ -114,7 +121,8 @@ std::string_view FrameAccount::NameOf(void (*step)()) {
 }
 
 bool World::AddService(FramePhase phase, void (*step)()) {
-    ServicesOf(phase).push_back(step);
+    // `FrameAccount::AddService` names it first.
+    ServicesOf(phase).push_back({step, FrameAccount::NameOf(step)});
     return true;
 }
 

@@ -22,6 +22,7 @@ PerRun<std::vector<Handle<Canvas>>> s_Enabled;
 
 ON_RUN_RESET {
     Canvas::searches = 0;
+    Canvas::placements = 0;
 }
 
 void FitAll() {
@@ -172,12 +173,37 @@ void Canvas::FitRoot() {
     const float factor = RootScaleFactor(mode);
     const Vector2 size = pixels.Size() / factor;
     if (mode == CanvasMode::Overlay) {
-        Place(*GetNode(), size, Vector3(pixels.Center()), {}, factor);
+        PlaceOnce({size, Vector3(pixels.Center()), {}, factor});
         return;
     }
     const Node& eye = *m_Camera->GetNode();
-    Place(*GetNode(), size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
-          ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y);
+    PlaceOnce({size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
+               ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y});
+}
+
+Canvas::Placed Canvas::Placed::Of(const Placement& placement, const Node& node) {
+    return {placement,        node.IsRect(),        node.AnchorMin(),
+            node.AnchorMax(), node.Pivot(),         node.AnchoredPosition(),
+            node.SizeDelta(), node.LocalPosition(), node.LocalRotation(),
+            node.LocalScale()};
+}
+
+void Canvas::PlaceOnce(const Placement& placement) {
+    Node& node = *GetNode();
+    // Under a parent the placement goes through the parent's, which is not kept here. A node on its own that holds
+    // what the same placement left in it would be left as it is by placing it again, setter by setter; so it is not
+    // placed again (the roots are fitted twice a frame, most of them to a screen that has not changed).
+    if (node.ParentOrNull()) {
+        m_Placed.reset();
+        Place(node, placement.size, placement.position, placement.rotation, placement.scale);
+        return;
+    }
+    if (m_Placed && *m_Placed == Placed::Of(placement, node)) {
+        return;
+    }
+    ++placements;
+    Place(node, placement.size, placement.position, placement.rotation, placement.scale);
+    m_Placed = Placed::Of(placement, node);
 }
 
 int64_t Canvas::WrittenVertexCount() const {

@@ -68,6 +68,9 @@ public:
     /// How many times canvases have looked for the canvas above them and the scaler beside them: once for each change
     /// of the tree's structure that they meet, however often they are asked.
     static inline int64_t searches = 0;
+    /// How many times root canvases on their own have been placed: only when what they are fitted to, or their node,
+    /// changed since the last time.
+    static inline int64_t placements = 0;
 
 private:
     void OnEnable() override;
@@ -89,6 +92,28 @@ private:
     CanvasMode RootMode() const;
     float RootScaleFactor(CanvasMode mode) const;
 
+    /// Where a root's node goes: the size of its rectangle, and its place, turn and scale in the world.
+    struct Placement {
+        Vector2 size;
+        Vector3 position;
+        Quaternion rotation;
+        float scale = 1;
+        bool operator==(const Placement&) const = default;
+    };
+    /// A placement, and the node as it left it.
+    struct Placed {
+        static Placed Of(const Placement& placement, const Node& node);
+        bool operator==(const Placed&) const = default;
+
+        Placement placement;
+        bool isRect = false;
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+    };
+    void PlaceOnce(const Placement& placement);
+
     CanvasMode m_Mode = CanvasMode::Overlay;
     Handle<Camera> m_Camera;
     float m_PlaneDistance = 100;
@@ -98,6 +123,8 @@ private:
     std::unique_ptr<CanvasBatcher> m_Batcher;
     /// As last found: asked for every canvas twice a frame, it is looked for again only after the structure changed.
     mutable Surroundings m_Surroundings;
+    /// The last placement of a root on its own, none when it has not been placed or is under a parent.
+    std::optional<Placed> m_Placed;
 };
 
 /// Scales the root canvas on its node, so that a layout made for one screen size suits all.

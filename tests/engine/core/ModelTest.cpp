@@ -224,6 +224,28 @@ TEST(TextureParamTest, TheMatrixIsTheProductOfItsSteps) {
     EXPECT_TRUE(IsNear(texture.GetMatrix().TransformPoint(point), scale * (centre + turn * (shifted - centre))));
 }
 
+TEST(TextureParamTest, AMatrixIsMadeAgainOnceAnyOfItsStepsChanged) {
+    // Each a change that a clip makes between two frames.
+    const std::pair<std::string_view, std::function<void(CsbTextureParam&)>> changes[] = {
+        {"coverage", [](CsbTextureParam& texture) { texture.m_CoverageUV.y = 4; }},
+        {"translation", [](CsbTextureParam& texture) { texture.m_TranslationUV.x = -0.2f; }},
+        {"offset", [](CsbTextureParam& texture) { texture.m_OffsetUV.y = 0.75f; }},
+        {"turn", [](CsbTextureParam& texture) { texture.m_RotateUV = 90; }},
+    };
+    for (const auto& [what, change] : changes) {
+        CsbTextureParam texture{
+            .m_CoverageUV = {2, 0.5f}, .m_TranslationUV = {0.1f, 0.25f}, .m_OffsetUV = {0.5f, -0.3f}, .m_RotateUV = 30};
+        texture.UpdateParam();
+        texture.UpdateParam();
+        change(texture);
+        CsbTextureParam fresh = texture;
+        fresh.m_Made.reset();
+        fresh.UpdateParam();
+        texture.UpdateParam();
+        EXPECT_EQ(texture.GetMatrix(), fresh.GetMatrix()) << what;
+    }
+}
+
 TEST(KeyframeClipTest, CurvesAreReadInAnyOrder) {
     CabCurve curve;
     curve.m_KeyDatas = {{eAnimControl_Linear, 0, 0},

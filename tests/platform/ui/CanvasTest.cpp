@@ -67,6 +67,82 @@ TEST(Canvas, ANestedOneLooksForItsRootOnlyAfterTheTreeChanged) {
     EXPECT_GT(Canvas::searches, still);
 }
 
+TEST(Canvas, ARootIsPlacedAgainOnlyOnceWhatItFitsOrItsNodeChanged) {
+    const auto canvas = MakeCanvas();
+    const Handle<Node> root = canvas->GetNode();
+    const auto scaler = root->AddComponent<CanvasScaler>();
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    Screen::SetSize(2668, 1500);
+    RunFrames();
+    const auto isFitted = [&]() -> bool {
+        if (canvas->Mode() == CanvasMode::Camera) {
+            const Node& eye = *camera->GetNode();
+            return IsNear(root->Position(), eye.Position() + eye.Forward() * canvas->PlaneDistance(), 1e-3f);
+        }
+        const float factor = scaler->IsEnabled() ? scaler->ScaleFor(Screen::Size()) : 1;
+        const Vector2 centre(0.5f, 0.5f);
+        return IsNear(root->Size(), Screen::Size() / factor) && IsNear(root->Position().XY(), Screen::Size() / 2) &&
+               IsNear(root->LocalScale(), Vector3::One() * factor) && root->LocalRotation() == Quaternion() &&
+               root->AnchorMin() == centre && root->AnchorMax() == centre && root->Pivot() == centre;
+    };
+    ASSERT_TRUE(isFitted());
+    int64_t placed = Canvas::placements;
+    RunFrames(3);
+    EXPECT_EQ(Canvas::placements, placed) << "fitted twice a frame to a screen that did not change";
+
+    // Each is a change that the fit of the next frame undoes, as it did when every root was placed at every fit.
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the scaler switched off", [&] { scaler->SetEnabled(false); }},
+        {"the screen's size", [] { Screen::SetSize(1334, 1000); }},
+        {"the node moved",
+         [&] {
+             root->SetLocalPosition({5, 6, 7});
+         }},
+        {"the node turned",
+         [&] {
+             root->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the node scaled", [&] { root->SetLocalScale(Vector3::One() * 3); }},
+        {"the node's size",
+         [&] {
+             root->SetSizeDelta({10, 10});
+         }},
+        {"the node's anchors", [&] { root->SetAnchors({}, Vector2::One()); }},
+        {"the node's pivot", [&] { root->SetPivot({}); }},
+        {"the camera's mode",
+         [&] {
+             canvas->SetMode(CanvasMode::Camera);
+             canvas->SetCamera(camera);
+         }},
+        {"the camera moved",
+         [&] {
+             camera->GetNode()->SetPosition({3, 4, -5});
+         }},
+        {"the camera turned",
+         [&] {
+             camera->GetNode()->SetEulerAngles({10, 30, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        RunFrames();
+        EXPECT_TRUE(isFitted()) << what;
+        EXPECT_GT(Canvas::placements, placed) << what;
+        placed = Canvas::placements;
+        RunFrames(2);
+        EXPECT_EQ(Canvas::placements, placed) << what << ", then nothing";
+    }
+
+    // Under a parent it is placed through the parent's place, which may move: it is placed at every fit.
+    canvas->SetMode(CanvasMode::Overlay);
+    const Handle<Node> above = Node::Create("Above");
+    root->SetParent(above);
+    RunFrames();
+    above->SetPosition({100, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(isFitted());
+}
+
 TEST(Canvas, RaycastGivesTheTopmostFirst) {
     const Rect place{0, 0, 100, 100};
     const auto high = MakeCanvas(5);

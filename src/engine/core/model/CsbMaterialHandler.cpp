@@ -6,6 +6,11 @@ FIELDS(CsbMaterialParam, m_Diffuse, m_BlendMode, m_Texture, m_OutlineBlendMode, 
 FIELDS(CsbMaterialHandler, m_Name, m_RefID, m_Src);
 
 void CsbTextureParam::UpdateParam() {
+    const Made made{
+        {m_CoverageUV.x, m_CoverageUV.y, m_TranslationUV.x, m_TranslationUV.y, m_OffsetUV.x, m_OffsetUV.y, m_RotateUV}};
+    if (m_Made == made)
+        return;
+    m_Made = made;
     // Shift by the turned offset, turn about half the scale, then scale: multiplied out, since it runs for every
     // texture in every frame.
     const float sine = std::sin(m_RotateUV * DEG_TO_RAD), cosine = std::cos(m_RotateUV * DEG_TO_RAD);

@@ -21,6 +21,17 @@ struct CsbTextureParam {
     eLayerBlendMode m_LayerBlendMode = eLayerBlendMode_Default;
     eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Default;
     Matrix4 m_UVMat;
+
+    // Not a field, and public only so that the texture stays an aggregate.
+    /// What the matrix was last made from, bit for bit (so that the same bits always make the same matrix): most
+    /// textures stand still, and are not worked out again.
+    struct Made {
+        std::array<float, 7> inputs{};
+        bool operator==(const Made& other) const {
+            return std::memcmp(inputs.data(), other.inputs.data(), sizeof inputs) == 0;
+        }
+    };
+    std::optional<Made> m_Made;
 };
 
 struct CsbMaterialParam {
