@@ -123,6 +123,13 @@ public:
                 Element::set_attr(name, std::to_string(*room).c_str());
             return;
         }
+        // A colour as browsers read it, which the library reads as black where it has no `#`; none where they pass
+        // it over.
+        if (name && value && IsColorAttribute(this->get_tagName(), name)) {
+            if (const std::optional<std::string> color = LegacyColor(value))
+                Element::set_attr(name, color->c_str());
+            return;
+        }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
             return Element::set_attr(name, WithListStyleTypes(value).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.

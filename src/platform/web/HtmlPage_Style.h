@@ -78,6 +78,15 @@ using AttributeOf = std::function<const char*(const char* name)>;
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
                                                     const AttributeOf& table, const AttributeOf& body);
 
+/// A colour written as an attribute (`bgcolor="ffffcc"`, `color="#f00"`) as browsers read one, as `#rrggbb` or the
+/// name of a colour: a name as it is, else its letters read as hexadecimal digits, any other character as nought,
+/// split in three; none where the value is empty or `transparent`, which browsers pass over. The layout library reads
+/// a colour without its `#`, or one of any other shape, as black.
+std::optional<std::string> LegacyColor(std::string_view value);
+
+/// Whether an attribute of the element with the tag is a colour (`LegacyColor`).
+bool IsColorAttribute(std::string_view tag, std::string_view name);
+
 /// A font's `size` as browsers read it: from one to seven, or that many steps from three after a sign; none where no
 /// digit follows.
 std::optional<int> LegacyFontSize(std::string_view value);

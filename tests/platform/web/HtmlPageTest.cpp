@@ -2,6 +2,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Unicode.h"
+#include "platform/web/HtmlPage_Style.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -1066,6 +1067,47 @@ TEST(HtmlPage, ARulesAttributesSizeAndPlaceItAsBrowsersDo) {
     ASSERT_EQ(coloured.Items().size(), 2u);
     EXPECT_EQ(coloured.Items()[0].color, Color::FromBytes(128, 128, 128));
     EXPECT_EQ(coloured.Items()[1].color, Color::FromBytes(255, 0, 0));
+}
+
+TEST(HtmlPage, AColourWrittenAsAnAttributeIsReadAsBrowsersReadIt) {
+    const std::pair<const char*, std::optional<std::string>> colors[] = {
+        {"#ffffcc", "#ffffcc"},
+        {"ffffcc", "#ffffcc"},
+        {" #F00 ", "#ff0000"},
+        {"fff", "#0f0f0f"},
+        {"Red", "Red"},
+        {"chucknorris", "#c00000"},
+        {"#1234567890abcdef12", "#1278cd"},
+        {"ｆｆ００ｃｃ", "#000000"},
+        {"\U0001F338ff", "#00ff00"},
+        {"transparent", std::nullopt},
+        {"  ", std::nullopt},
+    };
+    for (const auto& [value, color] : colors) {
+        EXPECT_EQ(LegacyColor(value), color) << value;
+    }
+    EXPECT_EQ(LegacyColor(std::string(100, 'f') + std::string(100, '0')).value_or(""), "#ffff00") << "128 at most";
+    // On a page: the body's, a cell's, a font's and a rule's, and none where browsers pass it over.
+    const HtmlPage page(R"(<body bgcolor="ffffcc" text="000080" style="margin: 0"><font color="ff0000">あ</font>)"
+                        R"(<table><tr><td bgcolor="ccffcc">い</table><hr color=0000ff><font color="">う</font>)",
+                        {400, 600}, NO_SOURCES);
+    std::vector<Color> boxes;
+    std::map<std::string, Color> texts;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text.empty())
+            boxes.push_back(item.color);
+        else
+            texts[item.text] = item.color;
+    }
+    EXPECT_THAT(boxes, testing::ElementsAre(Color::FromBytes(255, 255, 204), Color::FromBytes(204, 255, 204),
+                                            Color::FromBytes(0, 0, 255)))
+        << "the body, the cell and the rule";
+    EXPECT_EQ(texts["あ"], Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(texts["い"], Color::FromBytes(0, 0, 128));
+    EXPECT_EQ(texts["う"], Color::FromBytes(0, 0, 128));
+    const HtmlPage passedOver(R"(<body bgcolor="" text=transparent>あ)", {400, 600}, NO_SOURCES);
+    ASSERT_EQ(passedOver.Items().size(), 1u) << "no background";
+    EXPECT_EQ(passedOver.Items()[0].color, Color::FromBytes(0, 0, 0));
 }
 
 TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
