@@ -50,7 +50,9 @@ hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
-img[align=top] { vertical-align: top } img[align=middle], img[align=absmiddle] { vertical-align: middle }
+img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
+img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }
+img[align=bottom] { vertical-align: bottom }
 br[clear=left] { clear: left } br[clear=right] { clear: right } br[clear=all], br[clear=both] { clear: both }
 pre[wrap] { white-space: pre-wrap }
 table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
@@ -207,11 +209,13 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
             add("border-color", color);
         // The game draws a rule as the top edge of its box, where browsers draw all four edges of a box as high as
         // its `size`: a plain one as a frame (its edges a pixel wide), a solid one (`noshade`, or coloured) as a bar
-        // of edges half as wide, and one of one pixel as a line.
+        // of edges half as wide, and one of one pixel as a line. The library draws no edge narrower than a pixel,
+        // where browsers draw half a pixel as one: a solid rule of one pixel (`size=1 noshade`, the commonest) is
+        // drawn as a line, and a solid rule of an odd size loses the half pixel of each edge, as browsers draw it.
         const char* const size = own("size");
-        if (const std::optional<uint64_t> high = size ? EdgeAttribute(size) : std::nullopt) {
+        if (const std::optional<uint64_t> high = size ? EdgeAttribute(size) : std::nullopt; high && *high != 1) {
             if (color || own("noshade"))
-                onEachSide("border-{}-width", fmt::format("{}px", static_cast<double>(*high) / 2));
+                onEachSide("border-{}-width", pixels(*high / 2));
             else if (*high > 1) {
                 add("height", pixels(*high - 2));
                 onEachSide("border-{}-width", pixels(1));
