@@ -738,6 +738,8 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
                     0},
              Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
+             // Held to its most, 2 to the 24th pixels.
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 16777246, 0},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
