@@ -37,6 +37,10 @@ pre, listing, xmp, plaintext { white-space: pre; font-family: monospace }
 code, kbd, samp, tt { font-family: monospace }
 nobr { white-space: nowrap } nobr wbr { white-space: normal }
 center, th, caption { text-align: center }
+center table:not([align]), div[align=center] table:not([align]), div[align=middle] table:not([align]),
+td[align=center] table:not([align]), th[align=center] table:not([align]) { margin-left: auto; margin-right: auto }
+div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
+  margin-left: auto; margin-right: 0 }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
 h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
   text-align: center }

@@ -885,6 +885,17 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
             laidOut(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
         EXPECT_EQ(Vector2(itemOf(page, "あいう").place.x, itemOf(page, "あいう").place.y), text) << attributes;
     }
+    // A table inside what centres its text, or sets it at the right, is set there too, as browsers align it; a
+    // table of its own alignment keeps it.
+    for (const auto& [html, x] : {std::pair{"<center><table><tr><td>あ</table></center>", 190},
+                                  {"<center><form><table><tr><td>あ</table></form></center>", 190},
+                                  {"<div align=CENTER><table><tr><td>あ</table></div>", 190},
+                                  {"<div align=right><table><tr><td>あ</table></div>", 374},
+                                  {"<table width=100%><tr><td align=center><table><tr><td>あ</table></table>", 190},
+                                  {"<center><table align=left><tr><td>あ</table></center>", 6},
+                                  {"<div align=left><table><tr><td>あ</table></div>", 6}}) {
+        EXPECT_EQ(itemOf(laidOut(html), "あ").place.x, x) << html;
+    }
     // A `pre` that may wrap keeps its spaces and wraps its lines.
     EXPECT_EQ(LinesOf(LaidOutLines("<pre wrap style='width: 90px'>ab cd ef</pre><pre>gh ij</pre>", 400)),
               "ab cd |ef|gh ij");
