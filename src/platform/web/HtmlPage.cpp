@@ -123,6 +123,13 @@ public:
                 Element::set_attr(name, std::to_string(*room).c_str());
             return;
         }
+        // A colour as browsers read it, which the library reads as black where it has no `#`; none where they pass
+        // it over.
+        if (name && value && IsColorAttribute(this->get_tagName(), name)) {
+            if (const std::optional<std::string> color = LegacyColor(value))
+                Element::set_attr(name, color->c_str());
+            return;
+        }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
             return Element::set_attr(name, WithListStyleTypes(value).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
@@ -223,7 +230,13 @@ public:
     /// given as a share of the width that the item's lines take is known only as they are laid out, each time.
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
         if (m_Indent && m_boxes.empty()) {
-            m_PageIndent = m_Indent->calc_percent(maxWidth);
+            // Held to a bound that no sum of the place of a line and its marker passes, where the library's own
+            // conversion of a share to pixels has none.
+            constexpr double MOST_INDENT = 1 << 24;
+            const double indent = m_Indent->units() == litehtml::css_units_percentage
+                                      ? static_cast<double>(maxWidth) * m_Indent->val() / 100
+                                      : m_Indent->val();
+            m_PageIndent = TruncToInt(std::clamp(indent, -MOST_INDENT, MOST_INDENT));
             m_css_text_indent.set_value(static_cast<float>(m_PageIndent + m_MarkerWidth - get_font_size()),
                                         litehtml::css_units_px);
         }

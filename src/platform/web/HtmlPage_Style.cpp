@@ -1,6 +1,8 @@
 #include "platform/web/HtmlPage_Style.h"
 
 #include <algorithm>
+#include <array>
+#include <litehtml/litehtml.h>
 #include <span>
 #include <vector>
 
@@ -35,6 +37,10 @@ pre, listing, xmp, plaintext { white-space: pre; font-family: monospace }
 code, kbd, samp, tt { font-family: monospace }
 nobr { white-space: nowrap } nobr wbr { white-space: normal }
 center, th, caption { text-align: center }
+center table:not([align]), div[align=center] table:not([align]), div[align=middle] table:not([align]),
+td[align=center] table:not([align]), th[align=center] table:not([align]) { margin-left: auto; margin-right: auto }
+div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
+  margin-left: auto; margin-right: 0 }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
 h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
   text-align: center }
@@ -48,7 +54,9 @@ hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
-img[align=top] { vertical-align: top } img[align=middle], img[align=absmiddle] { vertical-align: middle }
+img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
+img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }
+img[align=bottom] { vertical-align: bottom }
 br[clear=left] { clear: left } br[clear=right] { clear: right } br[clear=all], br[clear=both] { clear: both }
 pre[wrap] { white-space: pre-wrap }
 table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
@@ -205,11 +213,13 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
             add("border-color", color);
         // The game draws a rule as the top edge of its box, where browsers draw all four edges of a box as high as
         // its `size`: a plain one as a frame (its edges a pixel wide), a solid one (`noshade`, or coloured) as a bar
-        // of edges half as wide, and one of one pixel as a line.
+        // of edges half as wide, and one of one pixel as a line. The library draws no edge narrower than a pixel,
+        // where browsers draw half a pixel as one: a solid rule of one pixel (`size=1 noshade`, the commonest) is
+        // drawn as a line, and a solid rule of an odd size loses the half pixel of each edge, as browsers draw it.
         const char* const size = own("size");
-        if (const std::optional<uint64_t> high = size ? EdgeAttribute(size) : std::nullopt) {
+        if (const std::optional<uint64_t> high = size ? EdgeAttribute(size) : std::nullopt; high && *high != 1) {
             if (color || own("noshade"))
-                onEachSide("border-{}-width", fmt::format("{}px", static_cast<double>(*high) / 2));
+                onEachSide("border-{}-width", pixels(*high / 2));
             else if (*high > 1) {
                 add("height", pixels(*high - 2));
                 onEachSide("border-{}-width", pixels(1));
@@ -248,6 +258,67 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
             add("color", color);
     }
     return hints;
+}
+
+std::optional<std::string> LegacyColor(std::string_view value) {
+    constexpr std::string_view SPACES = " \t\n\f\r";
+    value.remove_prefix(std::min(value.size(), value.find_first_not_of(SPACES)));
+    value = value.substr(0, value.find_last_not_of(SPACES) + 1);
+    if (value.empty() || Strings::EqualsIgnoreCase(value, "transparent"))
+        return std::nullopt;
+    const std::string name(value);
+    if (!litehtml::web_color::resolve_name(name.c_str(), nullptr).empty())
+        return name;
+    const auto isHex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    const auto hexValue = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    std::string digits;
+    if (value.size() == 4 && value[0] == '#' && std::all_of(value.begin() + 1, value.end(), isHex)) {
+        for (const char digit : value.substr(1))
+            digits += {digit, digit};
+    } else {
+        // A character past the first plane counts as two noughts, as in the browsers' 16-bit text; any other
+        // character that is not a digit, as one.
+        constexpr size_t MOST_CHARACTERS = 128;
+        for (size_t at = 0; at < value.size() && digits.size() < MOST_CHARACTERS; ++at) {
+            const auto byte = static_cast<unsigned char>(value[at]);
+            if (byte >= 0x80 && byte < 0xC0)
+                continue;
+            digits += byte >= 0xF0 ? "00" : byte >= 0x80 ? "0" : std::string(1, value[at]);
+        }
+        digits.resize(std::min(digits.size(), MOST_CHARACTERS));
+        if (digits.starts_with('#'))
+            digits.erase(0, 1);
+        for (char& digit : digits)
+            digit = isHex(digit) ? digit : '0';
+        while (digits.empty() || digits.size() % 3 != 0)
+            digits += '0';
+    }
+    // Three parts of their last eight digits, less the noughts that begin all three, of two digits at most.
+    size_t length = digits.size() / 3;
+    std::array<std::string_view, 3> parts;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        parts[part] = std::string_view(digits).substr(part * length, length);
+        parts[part].remove_prefix(length - std::min<size_t>(length, 8));
+    }
+    length = std::min<size_t>(length, 8);
+    for (; length > 2 && std::ranges::all_of(parts, [](std::string_view part) { return part[0] == '0'; }); --length) {
+        for (std::string_view& part : parts)
+            part.remove_prefix(1);
+    }
+    std::array<int, 3> channels{};
+    for (size_t part = 0; part < parts.size(); ++part) {
+        for (const char digit : parts[part].substr(0, 2))
+            channels[part] = channels[part] * 16 + hexValue(digit);
+    }
+    return fmt::format("#{:02x}{:02x}{:02x}", channels[0], channels[1], channels[2]);
+}
+
+bool IsColorAttribute(std::string_view tag, std::string_view name) {
+    return Strings::EqualsIgnoreCase(name, "bgcolor") || Strings::EqualsIgnoreCase(name, "color") ||
+           (tag == "body" && (Strings::EqualsIgnoreCase(name, "text") || Strings::EqualsIgnoreCase(name, "link") ||
+                              Strings::EqualsIgnoreCase(name, "vlink") || Strings::EqualsIgnoreCase(name, "alink")));
 }
 
 std::optional<int> LegacyFontSize(std::string_view value) {

@@ -17,7 +17,11 @@
 /// browsers draw them wherever the page writes them. A cell's `vertical-align` comes from its row and its row's group,
 /// as their `valign` gives it. The library sets no reading above its text (`ruby`), so a reading follows its text at
 /// half its size, in the brackets that the page gives for that (`rp`), which browsers hide only where they set the
-/// reading above. A rule (`hr`) is the top edge of its box, a line, centred where it is narrower than its room.
+/// reading above. A rule (`hr`) is the top edge of its box, a line, centred where it is narrower than its room. The
+/// library sets the blocks inside a `center`, or inside a `div` or a cell that `align` centres or sets at the right,
+/// at the left: a table among them (a notice's commonest) is set there by its margins, as browsers align it, where it
+/// has no `align` of its own; other blocks are not, and the page's own margins for the table come before it, where
+/// browsers align it whatever its margins.
 const std::string& PageStyleSheet();
 
 /// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
@@ -77,6 +81,15 @@ using AttributeOf = std::function<const char*(const char* name)>;
 /// `body` one of the page's body.
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
                                                     const AttributeOf& table, const AttributeOf& body);
+
+/// A colour written as an attribute (`bgcolor="ffffcc"`, `color="#f00"`) as browsers read one, as `#rrggbb` or the
+/// name of a colour: a name as it is, else its letters read as hexadecimal digits, any other character as nought,
+/// split in three; none where the value is empty or `transparent`, which browsers pass over. The layout library reads
+/// a colour without its `#`, or one of any other shape, as black.
+std::optional<std::string> LegacyColor(std::string_view value);
+
+/// Whether an attribute of the element with the tag is a colour (`LegacyColor`).
+bool IsColorAttribute(std::string_view tag, std::string_view name);
 
 /// A font's `size` as browsers read it: from one to seven, or that many steps from three after a sign; none where no
 /// digit follows.

@@ -2,6 +2,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Unicode.h"
+#include "platform/web/HtmlPage_Style.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -737,6 +738,8 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
                     0},
              Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
+             // Held to its most, 2 to the 24th pixels.
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 16777246, 0},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
@@ -867,6 +870,11 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
              Picture{"align=left", {33, 4}},
              Picture{"align=RIGHT", {0, 4}},
              Picture{"align=middle", {30, 4}},
+             Picture{"align=center", {30, 4}},
+             Picture{"align=ABSCENTER", {30, 4}},
+             Picture{"align=texttop", {30, 4}},
+             Picture{"align=bottom", {30, 4}},
+             Picture{"align=baseline", {30, 10}},
              Picture{"hspace=10", {50, 10}},
              Picture{"vspace=10.5", {30, 30}},
              Picture{"hspace=x vspace=-1", {30, 10}},
@@ -876,6 +884,17 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
         const HtmlPage page =
             laidOut(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
         EXPECT_EQ(Vector2(itemOf(page, "あいう").place.x, itemOf(page, "あいう").place.y), text) << attributes;
+    }
+    // A table inside what centres its text, or sets it at the right, is set there too, as browsers align it; a
+    // table of its own alignment keeps it.
+    for (const auto& [html, x] : {std::pair{"<center><table><tr><td>あ</table></center>", 190},
+                                  {"<center><form><table><tr><td>あ</table></form></center>", 190},
+                                  {"<div align=CENTER><table><tr><td>あ</table></div>", 190},
+                                  {"<div align=right><table><tr><td>あ</table></div>", 374},
+                                  {"<table width=100%><tr><td align=center><table><tr><td>あ</table></table>", 190},
+                                  {"<center><table align=left><tr><td>あ</table></center>", 6},
+                                  {"<div align=left><table><tr><td>あ</table></div>", 6}}) {
+        EXPECT_EQ(itemOf(laidOut(html), "あ").place.x, x) << html;
     }
     // A `pre` that may wrap keeps its spaces and wraps its lines.
     EXPECT_EQ(LinesOf(LaidOutLines("<pre wrap style='width: 90px'>ab cd ef</pre><pre>gh ij</pre>", 400)),
@@ -1048,6 +1067,8 @@ TEST(HtmlPage, ARulesAttributesSizeAndPlaceItAsBrowsersDo) {
              Case{"size=99999", "0 400x1|0 400x1|0 1x1000|399 1x1000"},
              Case{"size=10 noshade", "0 400x5|0 400x5|0 5x10|395 5x10"},
              Case{"size=10 color=red", "0 400x5|0 400x5|0 5x10|395 5x10"},
+             Case{"size=1 noshade", "0 400x1"},
+             Case{"size=1 color=red", "0 400x1"},
              Case{"size=0 noshade", ""},
              Case{"size=x", "0 400x1"},
              Case{"noshade", "0 400x1"},
@@ -1066,6 +1087,47 @@ TEST(HtmlPage, ARulesAttributesSizeAndPlaceItAsBrowsersDo) {
     ASSERT_EQ(coloured.Items().size(), 2u);
     EXPECT_EQ(coloured.Items()[0].color, Color::FromBytes(128, 128, 128));
     EXPECT_EQ(coloured.Items()[1].color, Color::FromBytes(255, 0, 0));
+}
+
+TEST(HtmlPage, AColourWrittenAsAnAttributeIsReadAsBrowsersReadIt) {
+    const std::pair<const char*, std::optional<std::string>> colors[] = {
+        {"#ffffcc", "#ffffcc"},
+        {"ffffcc", "#ffffcc"},
+        {" #F00 ", "#ff0000"},
+        {"fff", "#0f0f0f"},
+        {"Red", "Red"},
+        {"chucknorris", "#c00000"},
+        {"#1234567890abcdef12", "#1278cd"},
+        {"ｆｆ００ｃｃ", "#000000"},
+        {"\U0001F338ff", "#00ff00"},
+        {"transparent", std::nullopt},
+        {"  ", std::nullopt},
+    };
+    for (const auto& [value, color] : colors) {
+        EXPECT_EQ(LegacyColor(value), color) << value;
+    }
+    EXPECT_EQ(LegacyColor(std::string(100, 'f') + std::string(100, '0')).value_or(""), "#ffff00") << "128 at most";
+    // On a page: the body's, a cell's, a font's and a rule's, and none where browsers pass it over.
+    const HtmlPage page(R"(<body bgcolor="ffffcc" text="000080" style="margin: 0"><font color="ff0000">あ</font>)"
+                        R"(<table><tr><td bgcolor="ccffcc">い</table><hr color=0000ff><font color="">う</font>)",
+                        {400, 600}, NO_SOURCES);
+    std::vector<Color> boxes;
+    std::map<std::string, Color> texts;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text.empty())
+            boxes.push_back(item.color);
+        else
+            texts[item.text] = item.color;
+    }
+    EXPECT_THAT(boxes, testing::ElementsAre(Color::FromBytes(255, 255, 204), Color::FromBytes(204, 255, 204),
+                                            Color::FromBytes(0, 0, 255)))
+        << "the body, the cell and the rule";
+    EXPECT_EQ(texts["あ"], Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(texts["い"], Color::FromBytes(0, 0, 128));
+    EXPECT_EQ(texts["う"], Color::FromBytes(0, 0, 128));
+    const HtmlPage passedOver(R"(<body bgcolor="" text=transparent>あ)", {400, 600}, NO_SOURCES);
+    ASSERT_EQ(passedOver.Items().size(), 1u) << "no background";
+    EXPECT_EQ(passedOver.Items()[0].color, Color::FromBytes(0, 0, 0));
 }
 
 TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
