@@ -5,6 +5,7 @@
 #include "engine/core/filters/ShadeOffRenderer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "story/player/ADVPlayer.h"
 #include "story/script/ADVCommandTable.h"
@@ -148,6 +149,15 @@ TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
     EXPECT_THAT(Cast(), testing::UnorderedElementsAre("koharu -444", "fumi 444", "shion 0"));
     EXPECT_EQ(Pic("shion")->CurrentPoseIdx(), 2);
     game.Screenshot("story/commands_jumped");
+    // Switched on for the corrections to come, with every stage still off, the colour filter costs a frame nothing.
+    const Handle<MultiCameraPostProcessFilter> colour = Player().postProcessRenderer();
+    ASSERT_TRUE(colour->IsEnabled());
+    game.RunFrames();
+    const int blits = Graphics::LastFrame().blits;
+    colour->SetEnabled(false);
+    game.RunFrames();
+    EXPECT_EQ(Graphics::LastFrame().blits, blits);
+    colour->SetEnabled(true);
     game.ReadTo("graded");
     EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectContrastLevel(), 0.2f);
     EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectChromaLevel(), -1);
