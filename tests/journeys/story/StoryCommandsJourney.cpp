@@ -150,12 +150,13 @@ TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
     EXPECT_EQ(Pic("shion")->CurrentPoseIdx(), 2);
     game.Screenshot("story/commands_jumped");
     // Switched on for the corrections to come, with every stage still off, the colour filter costs a frame nothing.
+    // The frames are drawn without running the story on, which would move its looks.
     const Handle<MultiCameraPostProcessFilter> colour = Player().postProcessRenderer();
     ASSERT_TRUE(colour->IsEnabled());
-    game.RunFrames();
+    Graphics::DrawFrame();
     const int blits = Graphics::LastFrame().blits;
     colour->SetEnabled(false);
-    game.RunFrames();
+    Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().blits, blits);
     colour->SetEnabled(true);
     game.ReadTo("graded");
