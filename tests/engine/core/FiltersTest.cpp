@@ -86,12 +86,46 @@ TEST_F(Filters, BloomSpillsOnlyWhatIsAboveTheThreshold) {
     EXPECT_EQ(ChangedPixels(), 0);
 }
 
-// The story's filter draws the image through every pass of its correction even with every stage off, where the
-// model scenes' filter leaves the camera to draw straight into its target. Both show the picture unchanged.
-TEST_F(Filters, TheStorysFilterDrawsThroughItsCorrectionWithEveryStageOff) {
-    AddFilter<MultiCameraPostProcessFilter>();
+// The story's filter sits on a camera of its own above those that draw the story, drawing and clearing nothing. While
+// every stage is off it is left out as the model scenes' filter is: no copy of the screen, no pass over it, no pixel
+// filled that the frame without it does not fill. A stage on, even at a level that changes nothing, takes the image
+// through both.
+TEST_F(Filters, TheStorysFilterIsLeftOutWhileEveryStageIsOff) {
+    const Handle<Camera> last = AddCamera(1, ClearMode::Nothing);
+    last->SetCullingMask({});
+    Graphics::CountFilledPixels(true);
+    Graphics::DrawFrame();
+    const double bare = Graphics::LastFrame().filledPixels;
+    const auto filter = last->GetNode()->AddComponent<MultiCameraPostProcessFilter>();
+    RunFrames();
+    Graphics::DrawFrame();
+    ASSERT_GT(bare, SIZE * SIZE / 2);
+    EXPECT_EQ(Graphics::LastFrame().blits, 0);
+    EXPECT_EQ(Graphics::LastFrame().filledPixels, bare);
     EXPECT_EQ(ChangedPixels(), 0);
-    EXPECT_EQ(Graphics::LastFrame().blits, 1);
+
+    filter->SetEnableCorrectContrast(true);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().blits, 2) << "the copy of what the cameras drew, and the correction";
+    EXPECT_GT(Graphics::LastFrame().filledPixels, bare);
+    EXPECT_EQ(ChangedPixels(), 0);
+    Graphics::CountFilledPixels(false);
+}
+
+// What leaving it out rests on: with every stage off, the correction's passes drawn one after another, each over the
+// whole image, give a picture back exactly as it was.
+TEST_F(Filters, EveryPassOfTheCorrectionGivesThePictureBackWithEveryStageOff) {
+    const int side = static_cast<int>(SIZE);
+    const auto picture = MakeRef<Texture>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            picture->SetPixel(x, y, {x / SIZE, y / SIZE, (x + y) % 7 / 6.0f, 1});
+    }
+    const Material correction("Hidden/Corvel/CorvelPostProcessShader");
+    ASSERT_EQ(correction.GetShader()->Passes().size(), 3u);
+    const auto through = MakeRef<RenderTexture>(side, side);
+    Graphics::Blit(picture, through, correction);
+    EXPECT_EQ(CountDifferentPixels(*Graphics::ReadPixels(through), *picture), 0);
 }
 
 TEST_F(Filters, AnAdaptingToneCurveBrightensADarkPictureAndSettles) {

@@ -5,6 +5,7 @@
 #include "engine/core/filters/ShadeOffRenderer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "story/player/ADVPlayer.h"
 #include "story/script/ADVCommandTable.h"
@@ -148,6 +149,16 @@ TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
     EXPECT_THAT(Cast(), testing::UnorderedElementsAre("koharu -444", "fumi 444", "shion 0"));
     EXPECT_EQ(Pic("shion")->CurrentPoseIdx(), 2);
     game.Screenshot("story/commands_jumped");
+    // Switched on for the corrections to come, with every stage still off, the colour filter costs a frame nothing.
+    // The frames are drawn without running the story on, which would move its looks.
+    const Handle<MultiCameraPostProcessFilter> colour = Player().postProcessRenderer();
+    ASSERT_TRUE(colour->IsEnabled());
+    Graphics::DrawFrame();
+    const int blits = Graphics::LastFrame().blits;
+    colour->SetEnabled(false);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().blits, blits);
+    colour->SetEnabled(true);
     game.ReadTo("graded");
     EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectContrastLevel(), 0.2f);
     EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectChromaLevel(), -1);

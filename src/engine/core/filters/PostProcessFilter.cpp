@@ -68,8 +68,12 @@ bool PostProcessFilter::IsAnyStageOn() const {
            m_enableCorrectColorBlend || m_enableBloom;
 }
 
+// The story's filter is left out while every stage is off, as the model scenes' is, rather than drawing its image
+// through every pass of the correction: those passes give the image back as it is, and drawing it through them cost a
+// copy of the whole screen and a pass over it in each frame of a story that switches the filter on (the story's frame
+// at 0.96 of the floor's on the software device, 0.55 without).
 bool PostProcessFilter::ChangesImage() const {
-    return m_isAvailable && (IsAnyStageOn() || IsDrawnWithEveryStageOff());
+    return m_isAvailable && IsAnyStageOn();
 }
 
 void PostProcessFilter::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
@@ -87,10 +91,8 @@ void PostProcessFilter::OnRenderImage(const Ref<RenderTexture>& source, const Re
         m_CorrectMaterial->SetTexture("_BloomTex", DrawBloom(source));
         DrawFinal(source, destination);
         m_CorrectMaterial->SetTexture("_BloomTex", nullptr);
-    } else if (IsAnyStageOn()) {
-        DrawFinal(source, destination);
     } else {
-        Graphics::Blit(source, destination, *m_CorrectMaterial);
+        DrawFinal(source, destination);
     }
 }
 

@@ -75,15 +75,12 @@ public:
     Color CorrectBlendColor() const { return m_CorrectBlendColor; }
     void SetCorrectBlendColor(Color value) { m_CorrectBlendColor = value; }
 
+    /// False while every stage is off: each pass of the correction then gives the image back as it is, so the filter
+    /// is left out and its camera draws straight into its target.
     bool ChangesImage() const override;
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
 protected:
-    /// Whether the image still goes through all of the correction material's passes when every stage is off. The
-    /// shader then gives its input back, so a filter that answers false is left out and its camera draws straight into
-    /// its target.
-    virtual bool IsDrawnWithEveryStageOff() const = 0;
-
     Ref<Material> m_CorrectMaterial;
 
 private:
