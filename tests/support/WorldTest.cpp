@@ -2,6 +2,9 @@
 
 #include "platform/device/Files.h"
 
+#include <random>
+#include <sys/stat.h>
+
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         World::RunFrame(FRAME_SECONDS);
@@ -39,11 +42,23 @@ CapturedLog::~CapturedLog() {
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tsudoi-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make " + pattern);
+    // Named by digits rather than mkdtemp's letters: a screen that quotes the folder (a save's error) then lays its
+    // lines out alike in every run, since every digit takes one width in the game's face, where letters of 7 to 24
+    // pixels moved the rest of the message and its breaks from one run to the next.
+    std::random_device random;
+    std::uniform_int_distribution<uint32_t> digits(0, 99'999'999);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / fmt::format("tsudoi-{:08}", digits(random));
+        if (mkdir(path.c_str(), 0700) == 0) {
+            m_Path = path;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
     }
-    m_Path = pattern;
+    throw std::runtime_error(fmt::format("cannot make a folder in {}: {}",
+                                         std::filesystem::temp_directory_path().string(), std::strerror(errno)));
 }
 
 TemporaryFolder::~TemporaryFolder() {
