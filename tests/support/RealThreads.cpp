@@ -52,8 +52,9 @@ bool WaitInTime(const std::function<bool()>& done, std::chrono::milliseconds wit
     return true;
 }
 
-SpanLessQueueing::SpanLessQueueing(Queueing whose)
-    : m_Whose(whose), m_Start(std::chrono::steady_clock::now()), m_QueuedAtStart(QueuedTimes(whose)) {}
+SpanLessQueueing::SpanLessQueueing(Queueing whose, std::set<pid_t> besides)
+    : m_Whose(whose), m_Besides(std::move(besides)), m_Start(std::chrono::steady_clock::now()),
+      m_QueuedAtStart(QueuedTimes(whose)) {}
 
 std::chrono::nanoseconds SpanLessQueueing::Elapsed() const {
     // A thread's wait is counted when it is given a processor, and one that was already waiting as the span began
@@ -65,6 +66,8 @@ std::chrono::nanoseconds SpanLessQueueing::Elapsed() const {
 std::chrono::nanoseconds SpanLessQueueing::Queued() const {
     std::chrono::nanoseconds longest{};
     for (const auto& [thread, now] : QueuedTimes(m_Whose)) {
+        if (m_Whose == Queueing::LongestOfAnyThread && m_Besides.contains(std::stoi(thread)))
+            continue;
         const auto before = m_QueuedAtStart.find(thread);
         longest =
             std::max(longest, now - (before == m_QueuedAtStart.end() ? std::chrono::nanoseconds{} : before->second));

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <sys/types.h>
 
 // In the tests' lockstep the workers, the file writer and the bundles' threads run in the frame's place, so a wait
 // for them is a count of frames (RunUntil). A test that lets a real thread do the work (a worker outside lockstep,
@@ -27,7 +29,10 @@ enum class Queueing {
     ThisThread,
     /// The longest that any one thread of this process waited: for a span in which the work passes from thread to
     /// thread (a request handed to the network's thread). The shorter waits of the other threads on the way stay in
-    /// the span; added up, the waits would take out as well what threads busy beside the work waited meanwhile.
+    /// the span; added up, the waits would take out as well what threads busy beside the work waited meanwhile. A
+    /// thread busy beside the work and never on its way (a server of other traffic) is named as such: on a loaded
+    /// machine it waits for a processor while the work runs on another, and its wait would take the work itself out
+    /// of the span.
     LongestOfAnyThread,
 };
 
@@ -38,7 +43,8 @@ enum class Queueing {
 /// the span on the clock.
 class SpanLessQueueing {
 public:
-    explicit SpanLessQueueing(Queueing whose = Queueing::ThisThread);
+    /// `besides`: the threads, by their ids, whose waits are left out.
+    explicit SpanLessQueueing(Queueing whose = Queueing::ThisThread, std::set<pid_t> besides = {});
 
     std::chrono::nanoseconds Elapsed() const;
     /// What the threads waited for a processor since the span began, as `Queueing` takes it.
@@ -46,6 +52,7 @@ public:
 
 private:
     Queueing m_Whose;
+    std::set<pid_t> m_Besides;
     std::chrono::steady_clock::time_point m_Start;
     /// By thread: a thread begun since waits from its start, one that has ended is left out.
     std::map<std::string, std::chrono::nanoseconds> m_QueuedAtStart;

@@ -111,7 +111,12 @@ TestNameServer::TestNameServer(Answer answer)
     if (m_Port == 0)
         throw std::runtime_error("Cannot bind a name server on the loopback interface");
     WebRequest::SetNameServers(Address());
-    m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    m_Thread = std::jthread([this](const std::stop_token& stop) {
+        m_ThreadId = gettid();
+        m_ThreadId.notify_all();
+        Serve(stop);
+    });
+    m_ThreadId.wait(0);
 }
 
 TestNameServer::~TestNameServer() {

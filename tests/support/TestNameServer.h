@@ -1,7 +1,9 @@
 #pragma once
 
 #include <netinet/in.h>
+#include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -62,6 +64,8 @@ public:
     size_t AskedCount() const;
     /// How many times the IPv4 addresses of this name have been asked for, over either protocol.
     int TimesAsked(const std::string& name) const;
+    /// The id of the thread that serves it, for a span that its work is beside.
+    pid_t ThreadId() const { return m_ThreadId; }
 
 private:
     struct Client {
@@ -91,5 +95,6 @@ private:
     mutable std::condition_variable m_Changed;
     std::set<std::string> m_Asked;
     std::map<std::string, int> m_TimesAsked;
+    std::atomic<pid_t> m_ThreadId = 0;
     std::jthread m_Thread;
 };

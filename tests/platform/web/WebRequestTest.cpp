@@ -23,11 +23,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -801,7 +803,12 @@ class PictureServer {
 public:
     explicit PictureServer(int hops) : m_Hops(hops) {
         m_Port = ListenOnLoopback(m_Listener, SOMAXCONN);
-        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+        m_Thread = std::jthread([this](const std::stop_token& stop) {
+            m_ThreadId = gettid();
+            m_ThreadId.notify_all();
+            Serve(stop);
+        });
+        m_ThreadId.wait(0);
     }
     PictureServer(const PictureServer&) = delete;
     ~PictureServer() {
@@ -812,6 +819,8 @@ public:
     }
 
     int Port() const { return m_Port; }
+    /// The id of the thread that serves it, for a span that its work is beside.
+    pid_t ThreadId() const { return m_ThreadId; }
     std::string Address(int picture, int hop) const {
         return fmt::format("http://h{}-p{}.heavy.test:{}/picture/{}/{}", hop, picture, m_Port, picture, hop);
     }
@@ -863,6 +872,7 @@ private:
     int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int m_Port = 0;
     std::map<int, std::string> m_Clients;
+    std::atomic<pid_t> m_ThreadId = 0;
     std::jthread m_Thread;
 };
 
@@ -882,14 +892,15 @@ struct Waits {
 /// The game's own requests, one after another, while `isGoing` holds and at least `least` of them: to its address, or
 /// to `origin`. Each is timed on the clock less what the threads of the process waited for a processor meanwhile: a
 /// moment of a loaded machine that holds a request back leaves them as they were, and a wait behind other work of the
-/// network's or the resolver's thread does not.
+/// network's or the resolver's thread does not. The threads of the page's servers, `besides`, are never on a request's
+/// way: what they wait leaves its time as it was.
 Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least,
-                     const std::string& origin = {}) {
+                     const std::string& origin = {}, const std::set<pid_t>& besides = {}) {
     std::vector<double> took;
     while (took.size() < least || isGoing()) {
         WebRequest request((origin.empty() ? game.Origin() : origin) + "/answer");
         request.SetTimeout(20);
-        const SpanLessQueueing sent(Queueing::LongestOfAnyThread);
+        const SpanLessQueueing sent(Queueing::LongestOfAnyThread, besides);
         request.Send();
         while (!request.IsDone())
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -913,6 +924,8 @@ struct PageBeside {
 };
 PageBeside WaitsBesideAPage(const TlsServer& game, const PictureServer& site, int pictures,
                             const std::string& origin = {}) {
+    // The site's server is never on the game's requests' way.
+    const std::set<pid_t> besides{site.ThreadId()};
     PageBeside beside;
     for (int picture = 0; picture < pictures; ++picture) {
         beside.page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
@@ -926,8 +939,64 @@ PageBeside WaitsBesideAPage(const TlsServer& game, const PictureServer& site, in
             return Clock::now() - began < 10s &&
                    !std::ranges::all_of(beside.page, [](const auto& request) { return request->IsDone(); });
         },
-        40, origin);
+        40, origin, besides);
     return beside;
+}
+
+// The measure that the game's requests beside a page are timed with: a page's server waiting for a processor while a
+// request goes on elsewhere took its wait, up to the request's whole time, out of the request's.
+TEST(SpanLessQueueing, TheWaitsOfThreadsBesideTheWorkTakeNothingOfTheWorkOut) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    ASSERT_GT(CPU_COUNT(&allowed), 1);
+    int shared = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        shared = CPU_ISSET(cpu, &allowed) ? cpu : shared;
+    const auto pin = [](const cpu_set_t& cpus) { (void)sched_setaffinity(0, sizeof cpus, &cpus); };
+    // Threads busy beside the work, all on one processor, so that each waits for it most of the time.
+    constexpr int BUSY = 4;
+    std::atomic<bool> isDone = false;
+    std::mutex mutex;
+    std::set<pid_t> besides;
+    std::vector<std::jthread> busy;
+    const struct Stop {
+        std::atomic<bool>& isDone;
+        ~Stop() { isDone = true; }
+    } stop{isDone};
+    for (int each = 0; each < BUSY; ++each) {
+        busy.emplace_back([&] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(shared, &one);
+            pin(one);
+            {
+                const std::scoped_lock lock(mutex);
+                besides.insert(gettid());
+            }
+            while (!isDone) {
+            }
+        });
+    }
+    ASSERT_TRUE(WaitInTime([&] {
+        const std::scoped_lock lock(mutex);
+        return besides.size() == BUSY;
+    }));
+    // The work: a fifth of a second of a thread's processor time on the other processors, however long the machine
+    // makes it on the clock.
+    constexpr auto WORK = 200ms;
+    const SpanLessQueueing span(Queueing::LongestOfAnyThread, besides);
+    std::jthread([&] {
+        cpu_set_t others = allowed;
+        CPU_CLR(shared, &others);
+        pin(others);
+        const std::chrono::nanoseconds start = Time::ThreadTime();
+        while (Time::ThreadTime() - start < WORK) {
+        }
+    }).join();
+    const auto elapsed = span.Elapsed();
+    EXPECT_GE(elapsed, WORK * 9 / 10) << "measured as "
+                                      << Milliseconds(std::chrono::duration_cast<Clock::duration>(elapsed)) << " ms";
 }
 
 TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWithThousandsOfRecords) {
@@ -959,7 +1028,8 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWit
             return Clock::now() - began < 10s &&
                    !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
         };
-        const Waits beside = WaitsOfTheGame(game, isLoading, LEAST);
+        // The game's requests go to its address: neither the page's server nor its name server is on their way.
+        const Waits beside = WaitsOfTheGame(game, isLoading, LEAST, {}, {site.ThreadId(), names.ThreadId()});
         // What is left of the page comes in its own time: the lookups of thousands of records are the machine's work,
         // which a loaded one does slowly.
         EXPECT_TRUE(WaitInTime(
