@@ -167,7 +167,12 @@ TEST(LargeWindowText, AFrameOfALargerWindowDrawsWhatTheDesignSizesFrameTakes) {
         std::vector<int64_t> drawnIn;
         for (int64_t total = 0; total < KANJI && drawnIn.size() < 40;) {
             const int64_t before = DrawTally::SoFar().glyphsDrawn;
-            ListedFrame();
+            // Drawn within the frame, as the game's loop draws, so that the frame's budget holds.
+            World::RunFrame(FRAME_SECONDS, [] {
+                DrawList list;
+                list.Begin(nullptr);
+                DrawSource::CollectAll(list);
+            });
             drawnIn.push_back(DrawTally::SoFar().glyphsDrawn - before);
             total += drawnIn.back();
         }
