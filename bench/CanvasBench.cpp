@@ -223,19 +223,29 @@ void WindowDrag(benchmark::State& state) {
     state.counters["atlas_design_mb MB"] = atlasMegabytes();
     Milliseconds worst{};
     Milliseconds worstFit{};
+    Milliseconds worstOwn{};
+    int64_t mostGlyphs = 0;
     for (auto _ : state) {
         for (int step = 1; step <= 2 * STEPS; ++step) {
             const float along = static_cast<float>(step <= STEPS ? step : 2 * STEPS - step) / STEPS;
             const auto start = std::chrono::steady_clock::now();
+            const auto startOwn = Time::ThreadTime();
+            const int64_t glyphsBefore = DrawTally::SoFar().glyphsDrawn;
             resize(static_cast<int>(std::lround(Screen::DEFAULT_WIDTH + along * (3840 - Screen::DEFAULT_WIDTH))),
                    static_cast<int>(std::lround(Screen::DEFAULT_HEIGHT + along * (2160 - Screen::DEFAULT_HEIGHT))));
             const Milliseconds fit = std::chrono::steady_clock::now() - start;
             worstFit = std::max(worstFit, fit);
             worst = std::max(worst, fit + ListedFrame(list));
+            worstOwn = std::max<Milliseconds>(worstOwn, Time::ThreadTime() - startOwn);
+            mostGlyphs = std::max(mostGlyphs, DrawTally::SoFar().glyphsDrawn - glyphsBefore);
         }
     }
     state.counters["window_resize_worst_ms ms"] = worst.count();
     state.counters["window_fit_worst_ms ms"] = worstFit.count();
+    // The thread's own processor time, which a loaded machine does not make longer, and the glyphs that a resize
+    // frame drew.
+    state.counters["window_resize_worst_own_ms ms"] = worstOwn.count();
+    state.counters["window_resize_most_glyphs glyphs"] = static_cast<double>(mostGlyphs);
     state.counters["atlas_design_after_mb MB"] = atlasMegabytes();
     resize(1920, 1080);
     state.counters["atlas_1920x1080_mb MB"] = atlasMegabytes();

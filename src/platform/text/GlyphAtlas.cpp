@@ -88,7 +88,7 @@ EVERY_FRAME_AS(Input, "glyphs' budget") {
 }
 
 void GlyphAtlas::BeginFrame() {
-    m_BudgetSpent = 0;
+    m_WorkSpent = 0;
     m_HasGrown = false;
 }
 
@@ -137,17 +137,19 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
         const bool mayFit = HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed];
-        if (mayFit && (lease.m_MayDraw <= 0 || (lease.m_IsBudgeted && GlyphsLeft() <= 0))) {
+        const double work = GlyphWork(lease.m_IsServed);
+        if (mayFit && (lease.m_MayDraw <= 0 || (lease.m_IsBudgeted && WorkLeft() <= 0))) {
             // Drawn in a later frame, within that frame's allowance.
-            ++lease.m_Undrawn;
+            lease.m_Undrawn += work;
             return {};
         }
         std::optional<int> added;
         if (mayFit) {
             const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
-            --lease.m_MayDraw;
-            m_BudgetSpent += lease.m_IsBudgeted;
+            lease.m_MayDraw -= work;
+            if (lease.m_IsBudgeted)
+                m_WorkSpent += work;
             DrawTally::AddGlyphDrawn();
             GlyphBitmap bitmap = Font::Get(bold, family).Render(code, drawnSize, drawnOutline);
             // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
@@ -177,8 +179,16 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     return glyph;
 }
 
-int64_t GlyphAtlas::GlyphsLeft() const {
-    return m_HasGrown ? 0 : FRAME_GLYPHS - m_BudgetSpent;
+int64_t GlyphAtlas::WorkLeft() const {
+    return m_HasGrown ? 0 : FRAME_GLYPHS - static_cast<int64_t>(std::ceil(m_WorkSpent));
+}
+
+double GlyphAtlas::GlyphWork(bool isServed) const {
+    // The rasteriser's time follows a glyph's pixels, which grow with the square of its size: a frame of a window
+    // twice the design size that drew the design's count of glyphs would take four times as long. A glyph drawn
+    // smaller than the design's pixels counts as one, so that the budget at the design size and below is what it was.
+    const double scale = std::max(1.f, std::min(WindowScale(), SharpWindowScale(isServed)));
+    return scale * scale;
 }
 
 bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {

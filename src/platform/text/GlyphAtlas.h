@@ -27,15 +27,21 @@ public:
     /// stretched, as what a page shows large is headings, where a sharp outline matters less than the room it takes.
     static constexpr float LARGEST_OWN_TEXT_SIZE = 40;
 
-    /// The glyphs that it may draw in a frame for the texts that take turns, beside those of the game's own short
-    /// texts: at some 16 microseconds each, a few milliseconds, so that a screen of a page's kanji takes a few frames
-    /// and no frame passes its time. A frame in which the texture grew, which costs as much, draws none after that.
+    /// The raster work that it may do in a frame for the texts that take turns, beside that of the game's own short
+    /// texts, in glyphs at the design size's pixels: at some 16 microseconds each, a few milliseconds, so that a screen
+    /// of a page's kanji takes a few frames and no frame passes its time. In a larger window each glyph of the game's
+    /// own is drawn at more pixels and counts for more (GlyphWork), so that a frame draws fewer of them and takes as
+    /// long. A frame in which the texture grew, which costs as much, draws none after that.
     static constexpr int64_t FRAME_GLYPHS = 256;
 
     static GlyphAtlas& Get();
-    /// What the frame's budget has left for a lease given an allowance (GlyphLease::AllowDrawing): none once the
-    /// texture grew in the frame.
-    int64_t GlyphsLeft() const;
+    /// What the frame's budget has left for a lease given an allowance (GlyphLease::AllowDrawing), in glyphs at the
+    /// design size's pixels: none once the texture grew in the frame.
+    int64_t WorkLeft() const;
+    /// What drawing a glyph that it does not have yet costs, in glyphs at the design size's pixels: the square of how
+    /// many times the design's pixels it is drawn at in this window, the game's own glyphs up to the sharp scale and
+    /// served ones at the design's, and one in a window no larger than the design size (which draws them no faster).
+    double GlyphWork(bool isServed) const;
     /// A frame begins, with the whole of its budget.
     void BeginFrame();
 
@@ -179,8 +185,8 @@ private:
         int64_t askedIn = 0;
     };
     std::optional<Yield> m_Yield;
-    /// What the frame that runs drew for leases given an allowance, and whether the texture grew in it.
-    int64_t m_BudgetSpent = 0;
+    /// The work that the frame that runs did for leases given an allowance, and whether the texture grew in it.
+    double m_WorkSpent = 0;
     bool m_HasGrown = false;
     /// The plot asked for, while that stands.
     const Yield* Yielding() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -19,15 +20,20 @@ public:
     /// Whether a glyph was left out for want of room: the mesh must be made again once the atlas HasRoom.
     bool LacksGlyphs() const { return m_LacksGlyphs; }
 
-    /// How many glyphs that the atlas does not have yet it may still draw for this lease (any number, unless told).
-    /// Past that, those asked for are not drawn, and counted as undrawn, for a later frame to draw.
-    void AllowDrawing(int64_t glyphs) {
-        m_MayDraw = glyphs;
+    /// How much raster work it may still do for glyphs that the atlas does not have yet (any, unless told), counted in
+    /// glyphs at the design size's pixels (GlyphAtlas::GlyphWork). Once that is spent, those asked for are not drawn,
+    /// and their work is counted as undrawn, for a later frame to draw. The last glyph drawn may pass it by less than
+    /// its own work.
+    void AllowDrawing(int64_t work) {
+        m_MayDraw = static_cast<double>(work);
         m_IsBudgeted = true;
     }
-    int64_t MayDraw() const { return m_MayDraw; }
-    /// The glyphs asked for that were not drawn, as the allowance had run out.
-    int64_t Undrawn() const { return m_Undrawn; }
+    /// What is left of the allowance, rounded down.
+    int64_t MayDraw() const {
+        return m_IsBudgeted ? static_cast<int64_t>(std::floor(m_MayDraw)) : std::numeric_limits<int64_t>::max();
+    }
+    /// The work of the glyphs asked for that were not drawn, as the allowance had run out, rounded up.
+    int64_t Undrawn() const { return static_cast<int64_t>(std::ceil(m_Undrawn)); }
 
 private:
     friend class GlyphAtlas;
@@ -37,8 +43,8 @@ private:
     std::vector<int> m_Slots;
     bool m_IsServed = false;
     bool m_LacksGlyphs = false;
-    int64_t m_MayDraw = std::numeric_limits<int64_t>::max();
-    int64_t m_Undrawn = 0;
+    double m_MayDraw = std::numeric_limits<double>::infinity();
+    double m_Undrawn = 0;
     /// Whether it was given an allowance, which a growth of the atlas ends.
     bool m_IsBudgeted = false;
 };

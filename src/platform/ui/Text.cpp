@@ -159,6 +159,8 @@ struct GlyphEntry {
 /// The texts laid out that wait for glyphs that the atlas does not have yet, in the order that they began to, across
 /// frames. So that a frame draws no more than the atlas's budget and what the game's own short texts ask, spends all
 /// of it while a text waits, lets a small lack never wait behind a large one, and lets none starve:
+/// - What it counts, lacks, holds and the budget alike, is the atlas's raster work, in glyphs at the design size's
+///   pixels (GlyphAtlas::GlyphWork): at the design size, a glyph each; in a larger window, fewer glyphs a frame.
 /// - Outside a frame, and for the game's own short texts, every glyph is drawn at once.
 /// - As the frame draws its first text, those of the queue that lack fewer than FEW_GLYPHS go first, in the queue's
 ///   order, each holding what it lacks from half of the budget (what the atlas has for the frame then); then the
@@ -189,7 +191,7 @@ public:
         TurnQueue::BeginFrame(frame);
         m_IsHeld = false;
     }
-    /// How many glyphs that the atlas lacks the text may have drawn now, `left` being what the frame's budget has.
+    /// How much of the atlas's work the text may have done now, `left` being what the frame's budget has.
     int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf) {
         Hold(layoutOf, left);
         GlyphEntry* entry = Find(text);
@@ -423,23 +425,23 @@ uint64_t Text::LayoutNow(const Text& text) {
 void Text::TakeWhatIsLeft() {
     GlyphAtlas& atlas = GlyphAtlas::Get();
     for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
-        if (atlas.GlyphsLeft() <= 0)
+        if (atlas.WorkLeft() <= 0)
             return;
         // One whose layout changed since it was drawn asks again in the next frame.
         if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) ||
             text->m_LastPass != text->PassNow())
             continue;
-        text->FindGlyphs(atlas.GlyphsLeft());
+        text->FindGlyphs(atlas.WorkLeft());
         s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn());
     }
     // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that changes
     // keeps most of its glyphs, and finds them drawn once it is laid out.
     for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
-        if (atlas.GlyphsLeft() <= 0)
+        if (atlas.WorkLeft() <= 0)
             return;
         if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
             text->m_LastPass->layout == text->m_LayoutsMade)
-            text->FindGlyphs(atlas.GlyphsLeft());
+            text->FindGlyphs(atlas.WorkLeft());
     }
 }
 
@@ -486,7 +488,7 @@ bool Text::WaitsForLayout() {
 int64_t Text::GlyphAllowance() {
     if (!s_Frame->isRunning || IsShortOwnText())
         return std::numeric_limits<int64_t>::max();
-    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().GlyphsLeft(), &LayoutNow);
+    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().WorkLeft(), &LayoutNow);
 }
 
 Text::GlyphPass Text::PassNow() {

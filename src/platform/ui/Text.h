@@ -19,7 +19,7 @@ class Text : public Graphic, public LayoutSource {
 
 public:
     /// A text that lacks fewer glyphs than this (a changed price, a count, a name) has them drawn ahead of larger
-    /// ones, within STALE_FRAMES.
+    /// ones, within STALE_FRAMES: counted as the atlas's work, in glyphs at the design size's pixels.
     static constexpr int64_t FEW_GLYPHS = 64;
     /// The frames in which a text that changed may go on showing what it showed, while what its new text needs is
     /// drawn or found room for: past them, it shows its new text, in part if it must. A larger lack of glyphs takes

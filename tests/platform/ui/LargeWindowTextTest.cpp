@@ -138,3 +138,57 @@ TEST(LargeWindowText, AWindowTwiceTheDesignSizeDrawsItsGlyphsAtItsPixelsAndALarg
         root->DestroyNow();
     }
 }
+
+// A glyph of the game's own drawn in a larger window takes its scale squared times the design's pixels, and as much of
+// the rasteriser's time: a frame there draws as many fewer of them, so that it does the work of the design size's
+// frame, and a text still comes whole within the work that it is, every frame but its last spending the whole budget.
+// Served glyphs, drawn at the design's pixels, keep the design size's count.
+TEST(LargeWindowText, AFrameOfALargerWindowDrawsWhatTheDesignSizesFrameTakes) {
+    constexpr int KANJI = 1000;
+    int offset = 0;
+    for (const auto& [window, served] : {std::pair{Window{1920, 1080}, false},
+                                         {Window{2560, 1440}, false},
+                                         {Window{3840, 2160}, false},
+                                         {Window{3840, 2160}, true}}) {
+        SCOPED_TRACE(fmt::format("{} x {}{}", window.width, window.height, served ? ", served" : ""));
+        const Handle<Canvas> canvas = MakeScaledCanvas(window);
+        GlyphAtlas::Get().FitWindow();
+        // The pixels that each glyph is drawn at, over the design's: the game's own sharp up to twice the design size
+        // where the device takes the texture, served ones at the design's.
+        const float scale = std::min(canvas->ScaleFactor(), GlyphAtlas::Get().SharpWindowScale(served));
+        const double work = std::max(1.f, scale * scale);
+        const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+        text->SetServed(served);
+        // A size that no other test here draws, so that every glyph is new to the atlas.
+        text->SetFontSize(36);
+        text->SetLineSpacing(0);
+        text->SetText(Kanji(KANJI, 5000 + offset));
+        offset += KANJI;
+        std::vector<int64_t> drawnIn;
+        for (int64_t total = 0; total < KANJI && drawnIn.size() < 40;) {
+            const int64_t before = DrawTally::SoFar().glyphsDrawn;
+            // Drawn within the frame, as the game's loop draws, so that the frame's budget holds.
+            World::RunFrame(FRAME_SECONDS, [] {
+                DrawList list;
+                list.Begin(nullptr);
+                DrawSource::CollectAll(list);
+            });
+            drawnIn.push_back(DrawTally::SoFar().glyphsDrawn - before);
+            total += drawnIn.back();
+        }
+        // The work of a frame, within the budget and the one glyph that may pass it; short of it by less than a glyph
+        // in every frame but the last, and the first, which may grow the texture.
+        for (size_t frame = 0; frame < drawnIn.size(); ++frame) {
+            SCOPED_TRACE(frame);
+            const double done = static_cast<double>(drawnIn[frame]) * work;
+            EXPECT_LE(done, GlyphAtlas::FRAME_GLYPHS + work);
+            if (frame > 0 && frame + 1 < drawnIn.size())
+                EXPECT_GT(done, GlyphAtlas::FRAME_GLYPHS - work);
+        }
+        EXPECT_LE(std::ssize(drawnIn), std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 2);
+        ListedFrame();
+        EXPECT_EQ(std::ssize(text->GetMesh(canvas->ScaleFactor()).vertices), 4 * KANJI) << "drawn whole";
+        EXPECT_FALSE(text->LacksGlyphs());
+        canvas->GetNode()->DestroyNow();
+    }
+}
