@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
-#include <new>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -18,8 +20,13 @@ PixelBuffer PixelBuffer::Blank(size_t size) {
     // Private anonymous pages read as zero and take memory only once written, so that a texture made larger keeps
     // what it copies and no more.
     void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED)
-        throw std::bad_alloc();
+    // Under a limit on the process's memory the system refuses the pages: the player is told so, with the system's
+    // own words, rather than an allocation's bare failure.
+    if (pages == MAP_FAILED) {
+        const int cause = errno;
+        throw std::runtime_error(fmt::format("the system gave no room for a picture of {} MiB: {}",
+                                             (size + (size_t{1} << 20) - 1) >> 20, std::strerror(cause)));
+    }
     PixelBuffer blank;
     blank.m_Mapped = static_cast<uint8_t*>(pages);
     blank.m_MappedSize = size;

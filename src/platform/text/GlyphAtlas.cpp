@@ -351,17 +351,20 @@ int GlyphAtlas::Resize(int side) {
     const Ref<Texture> old = m_Texture;
     const int oldSide = old->Width();
     const int kept = std::min(oldSide, side);
-    m_Texture = NewTexture(side);
+    // The new texture's memory is taken before anything changes: where the system refuses it, the atlas stays as it
+    // was, with every glyph where its texts look for it, and the refusal goes to whoever asked for the room.
+    const Ref<Texture> resized = NewTexture(side);
+    // With the row above what it keeps, which a glyph at its top edge samples.
+    const auto to = resized->EditRows(0, kept + 1);
+    const auto from = old->Pixels();
+    for (int row = 0; row < kept; ++row)
+        std::copy_n(&from[static_cast<size_t>(row) * oldSide], kept, &to[static_cast<size_t>(row) * side]);
+    m_Texture = resized;
     // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more in it.
     m_HasGrown = true;
     DrawTally::AddAtlasTexture();
     std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
     m_Made.emplace_back(m_Texture);
-    const auto from = old->Pixels();
-    // With the row above what it keeps, which a glyph at its top edge samples.
-    const auto to = m_Texture->EditRows(0, kept + 1);
-    for (int row = 0; row < kept; ++row)
-        std::copy_n(&from[static_cast<size_t>(row) * oldSide], kept, &to[static_cast<size_t>(row) * side]);
     // The glyphs keep their texels, which now take another share of the texture.
     const float share = static_cast<float>(oldSide) / static_cast<float>(side);
     for (Slot& slot : m_Slots) {

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using RenderAssets = DrawingTest;
@@ -65,20 +68,51 @@ TEST_F(RenderAssets, ThePoolLendsATextureAgainOnlyOnceItIsFree) {
 
 TEST_F(RenderAssets, ABlankPictureTakesMemoryForTheRowsWrittenAndOneSentAsWrittenSendsTheDeviceOnlyThose) {
     constexpr int SIDE = 2048;
-    for (const bool sentAsWritten : {false, true}) {
-        SCOPED_TRACE(sentAsWritten);
+    // Another picture sends all of its pixels, which reads every page of them; so does a mipmapped one, whose smaller
+    // levels average every row.
+    for (const auto [sentAsWritten, mipmapped, sent] :
+         {std::tuple{false, false, SIDE * SIDE}, {true, false, 8 * SIDE}, {true, true, SIDE * SIDE}}) {
+        SCOPED_TRACE(testing::Message() << sentAsWritten << mipmapped);
         const auto picture = MakeRef<Texture>(SIDE, SIDE, PixelFormat::Alpha8);
         if (sentAsWritten)
             picture->SetSentAsWritten();
+        picture->SetMipmapped(mipmapped);
         EXPECT_EQ(TouchedBytes(picture->Pixels()), 0);
         std::ranges::fill(picture->EditRows(1000, 8), uint8_t{0xFF});
         EXPECT_EQ(TouchedBytes(picture->Pixels()), 8 * SIDE);
-        // Another picture sends all of its pixels, which reads every page of them.
         Graphics::Upload(*picture);
-        EXPECT_EQ(TouchedBytes(picture->Pixels()), sentAsWritten ? 8 * SIDE : SIDE * SIDE);
+        EXPECT_EQ(TouchedBytes(picture->Pixels()), sent);
         EXPECT_EQ(picture->GetPixel(5, 1003).a, 1);
         EXPECT_EQ(picture->GetPixel(5, 1008).a, 0);
     }
+}
+
+TEST(PixelBuffer, ALargeBlankKeepsItsPagesThroughMovesAndGivesThemBackOnce) {
+    constexpr size_t SIZE = size_t{3} << 20;
+    PixelBuffer kept;
+    {
+        PixelBuffer made = PixelBuffer::Blank(SIZE);
+        made.Bytes()[SIZE - 1] = 7;
+        PixelBuffer moved(std::move(made));
+        EXPECT_TRUE(made.empty());
+        PixelBuffer other = PixelBuffer::Blank(SIZE);
+        other = std::move(moved);
+        EXPECT_TRUE(moved.empty());
+        auto& same = other;
+        other = std::move(same);
+        kept = std::move(other);
+        // Each of them ends here: only `kept` holds the pages, which a second unmapping would take from it.
+    }
+    ASSERT_EQ(kept.size(), SIZE);
+    EXPECT_EQ(kept.Bytes()[SIZE - 1], 7);
+    EXPECT_EQ(kept.Bytes()[0], 0);
+}
+
+TEST_F(RenderAssets, APictureThatTheSystemHasNoMemoryForFailsWithTheSystemsCause) {
+    // More than any process may map: the system refuses it as it does under a limit on the process's memory.
+    const auto picture = MakeRef<Texture>(1 << 30, 1 << 30, PixelFormat::RGBA8);
+    EXPECT_THAT([&] { picture->Pixels(); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("picture"), HasSubstr(std::strerror(ENOMEM)))));
 }
 
 TEST_F(RenderAssets, PngSurvivesTheRoundTripAndDamageNamesTheFile) {

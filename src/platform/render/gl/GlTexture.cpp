@@ -54,6 +54,7 @@ GlTexture::GlTexture(const Texture& texture) : m_Revision(++s_LastRevision) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, texture.Width(), texture.Height(), 0, layout.channels, layout.type,
                  pixels);
+    m_HasUnsentRows = isSentAsWritten;
     if (!isSentAsWritten)
         texture.m_DirtyBegin = texture.m_DirtyEnd = 0;
     if (texture.m_Source)
@@ -121,8 +122,16 @@ void GlTexture::ApplySampling(const Texture& texture) {
     m_Sampling = wanted;
     m_Revision = ++s_LastRevision;
     const GLint filter = wanted.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    if (wanted.mipmapped)
+    if (wanted.mipmapped) {
+        // Each smaller level averages texels from every row, those never sent among them, which the device may have
+        // left holding anything: before the first levels are made, the rest of the picture is sent.
+        if (std::exchange(m_HasUnsentRows, false)) {
+            const Layout layout = LayoutOf(texture.GetFormat());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout.channels, layout.type,
+                            texture.Pixels().data());
+        }
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(wanted.wrapU));

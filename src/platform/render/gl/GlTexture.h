@@ -49,4 +49,6 @@ private:
     std::optional<GlName> m_DepthBuffer;
     GlSurface m_Surface;
     uint64_t m_Revision;
+    /// Made without data, its rows sent as they are written: the others hold what the device left there.
+    bool m_HasUnsentRows = false;
 };
