@@ -104,6 +104,8 @@ struct StillStart {
     DrawPrint keptUnder;
     std::vector<DrawPrint> keptPrints;
     Ref<RenderTexture> picture;
+    /// The frames since the picture was last copied or taken.
+    int idleFrames = 0;
     bool isDrawn = false;
 };
 
@@ -114,6 +116,15 @@ std::optional<DrawPrint> s_ScreenSoFar;
 
 /// The most draws at the start of a camera that are printed each frame.
 constexpr size_t MOST_KEPT_DRAWS = 256;
+/// The frames for which a picture that is neither copied nor taken stays, for a start that comes to stand still again
+/// soon: a backdrop that moves for good would otherwise hold a picture of the view for as long as its camera lasts.
+constexpr int PICTURE_PATIENCE = 60;
+
+/// Whether the device can hold a picture of the box: a larger one would be made of nothing, and copying it would
+/// leave the start undrawn.
+bool CanHoldPictureOf(const PixelBox& box) {
+    return std::max(box.width, box.height) <= std::min(Graphics::LargestTextureSide(), Texture::MAX_SIZE);
+}
 
 /// All of a draw's passes, or none where one cannot be told from its print.
 std::optional<GlTarget::Printed> PrintAllPasses(const GlTarget& target, const DrawCall& call, const DrawView& view,
@@ -194,6 +205,10 @@ size_t BeginStill(StillStart& still, const GlTarget& target, const DrawView& vie
         if (covered >= 0.99 * box.width * box.height)
             keepAfter = same;
     }
+    if (isKept || keepAfter > 0)
+        still.idleFrames = 0;
+    else if (++still.idleFrames > PICTURE_PATIENCE)
+        still.picture = nullptr;
     still.lastPrints = prints;
     return kept;
 }
@@ -234,12 +249,15 @@ void DrawSources(const GlTarget& target, Camera* camera, std::optional<Color> cl
     }
     if (under)
         AddToPrint(*under, box);
-    // Only on the screen, whose pictures are all of 8-bit colour.
-    const bool isKeeping = camera && isOnScreen && under && s_IsKeepingStillStarts;
+    // Only on the screen, whose pictures are all of 8-bit colour, and where the device can hold a picture of the view.
+    const bool isKeeping = camera && isOnScreen && under && s_IsKeepingStillStarts && CanHoldPictureOf(box);
     if (camera && !isKeeping) {
-        // Kept for when it can be used again.
-        if (const auto entry = s_StillStarts.find(camera); entry != s_StillStarts.end())
+        // Kept for when it can be used again, but for the picture, which goes once it has long gone unused.
+        if (const auto entry = s_StillStarts.find(camera); entry != s_StillStarts.end()) {
             entry->second.isDrawn = true;
+            if (++entry->second.idleFrames > PICTURE_PATIENCE)
+                entry->second.picture = nullptr;
+        }
     }
     const std::vector<DrawPrint> prints =
         isKeeping ? PrintStart(target, list.View(), calls, clear.has_value()) : std::vector<DrawPrint>();

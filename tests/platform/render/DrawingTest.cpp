@@ -278,7 +278,6 @@ TEST_F(Drawing, TrailsRunFromTheHeadBackAndExpire) {
     EXPECT_TRUE(Shows(60, 32, BLACK));
 }
 
-/// Copies the camera's picture through a texture of the pool.
 TEST_F(Drawing, AStillStartIsCopiedWhileItDrawsAsBeforeAndDrawnAgainWhenAnythingOfItChanges) {
     camera->SetBackgroundColor({0.1f, 0.5f, 0.7f});
     // An opaque land, turned a little so that its filtering shows, and a figure over it that moves every frame.
@@ -404,6 +403,49 @@ TEST_F(Drawing, AStillStartIsCopiedWhileItDrawsAsBeforeAndDrawnAgainWhenAnything
     }
 }
 
+TEST_F(Drawing, AStillStartHoldsNoPictureThatTheDeviceCannotTakeNorOneLongUnused) {
+    const auto land = AddQuad(WHOLE, GREEN, "Corvel/Model");
+    land->SharedMaterial()->SetInt("_BlendSrc", ToInt(BlendFactor::One));
+    land->SharedMaterial()->SetInt("_BlendDst", ToInt(BlendFactor::Zero));
+    const auto figure = AddQuad({0, 0, 10, 10}, RED.WithAlpha(0.5f));
+    figure->SetSortingOrder(1);
+    int frame = 0;
+    const auto draw = [&] {
+        figure->GetNode()->SetPosition({static_cast<float>(frame++ % 40), 20, 0});
+        Graphics::DrawFrame();
+        return Graphics::LastFrame().keptDraws;
+    };
+    for (int i = 0; i < 3; ++i)
+        draw();
+    EXPECT_EQ(draw(), 1);
+    const int held = Texture::LiveCount();
+
+    // A land that moves for good: its picture goes once it has long gone unused.
+    for (int i = 0; i < 70; ++i) {
+        land->GetNode()->SetPosition({static_cast<float>(i % 2), 0, 0});
+        draw();
+    }
+    EXPECT_EQ(Texture::LiveCount(), held - 1);
+    // As where the start is long drawn without it.
+    land->GetNode()->SetPosition({0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        draw();
+    EXPECT_EQ(draw(), 1);
+    Graphics::KeepStillStarts(false);
+    for (int i = 0; i < 70; ++i)
+        draw();
+    Graphics::KeepStillStarts(true);
+    EXPECT_EQ(Texture::LiveCount(), held - 1);
+
+    // A device that takes no picture of the view's size: the start is drawn each frame.
+    Graphics::LimitTextureSide(static_cast<int>(SIZE) - 1);
+    const CapturedLog log;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(draw(), 0) << "frame " << i;
+    EXPECT_FALSE(log.Has("passes the largest side"));
+}
+
+/// Copies the camera's picture through a texture of the pool.
 struct CopyFilter : ImageFilter {
     Material material{ShaderName::OPAQUE};
 
