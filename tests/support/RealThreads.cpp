@@ -2,20 +2,32 @@
 
 #include "support/WorldTest.h"
 
+#include <array>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
-/// The second figure of a thread's scheduling statistics: nanoseconds spent waiting on a run queue.
+/// The second figure of a thread's scheduling statistics: nanoseconds spent waiting on a run queue. Read into a buffer
+/// of its own, without the heap: a test that measures thousands of calls this way would otherwise count a stream's
+/// buffers among the game's growth, as the address sanitizer holds each freed one back.
 std::chrono::nanoseconds QueuedIn(const std::filesystem::path& statistics) {
-    std::ifstream file(statistics);
-    int64_t ran = 0;
-    int64_t queued = 0;
-    return std::chrono::nanoseconds(file >> ran >> queued ? queued : 0);
+    const int file = open(statistics.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    std::array<char, 128> text{};
+    const ssize_t length = read(file, text.data(), text.size() - 1);
+    close(file);
+    if (length <= 0)
+        return {};
+    long long ran = 0;
+    long long queued = 0;
+    return std::chrono::nanoseconds(std::sscanf(text.data(), "%lld %lld", &ran, &queued) == 2 ? queued : 0);
 }
 
 /// The waits of each thread that `whose` names, by its id.
