@@ -78,7 +78,9 @@ using AttributeOf = std::function<const char*(const char* name)>;
 /// (`NamesFixedWidthFace`), a rule's `width`, `size`, `color` and `noshade`, a cell's `height` and its table's
 /// `cellpadding`, a group of rows' `valign`, a picture's `hspace` and `vspace`, the body's colours and its links'
 /// (`link`). They rank below the page's own styles, as in browsers. `table` gives an attribute of the cell's table and
-/// `body` one of the page's body.
+/// `body` one of the page's body. Also a picture's `border`, a caption's
+/// `align` (`bottom` as `caption-side`, which `PageTable` reads), the `align` of a row or a group of rows, and the
+/// body's old margins (`marginwidth`, `leftmargin`, ...).
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
                                                     const AttributeOf& table, const AttributeOf& body);
 

@@ -738,8 +738,8 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
                     0},
              Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
-             // Held to its most, 2 to the 24th pixels.
-             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 16777246, 0},
+             // Held to its most, 1,000 % of the item's 370 px.
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 3730, 0},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
@@ -1172,6 +1172,225 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
                                              testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
                                              testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
+}
+
+/// A page of text 20 px high without the body's margin.
+HtmlPage Plain(const std::string& body, const HtmlPage::Toggled& toggled = {}) {
+    return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES, toggled);
+}
+
+/// The first item whose text ends with `text`; an empty one where there is none.
+HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
+    const auto found =
+        std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
+    return found == page.Items().end() ? HtmlPage::Item{} : *found;
+}
+
+TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
+    struct Quoted {
+        const char* html;
+        const char* text;
+    };
+    for (const auto& [html, text] : {
+             Quoted{"<q>あ</q>", "「あ」"},
+             Quoted{"<q>あ<q>い<q>う</q></q></q>え<q>お</q>", "「あ『い『う』』」え「お」"},
+             Quoted{"<p lang=en><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=JA-jp><q>あ</q>", "「あ」"},
+             Quoted{"<p lang=''><q>あ</q>", "「あ」"},
+             Quoted{"<div lang=en-US><q>a<q lang=ja>い</q></q></div>", "“a『い』”"},
+             Quoted{"<div lang=ja><p lang=zh><q>中</q></div>", "“中”"},
+             // The page's own marks and rules come before the language's.
+             Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
+             Quoted{"<style>q { quotes: none }</style><q>a</q>", "a"},
+             Quoted{"<style>q::before { content: none }</style><q>a</q><q>b</q>", "ab"},
+             Quoted{R"(<style>q::after { content: "!" }</style><q>a</q><q>b</q>)", "「a!『b!"},
+             Quoted{"<style>q::before { content: no-open-quote }</style><q>a</q><q>b</q>", "a」b」"},
+             Quoted{"<style>h2::before { content: open-quote } h2::after { content: close-quote }</style><h2>題</h2>",
+                    "「題」"},
+             Quoted{"<q hidden>a</q><q>b</q>", "「b」"},
+         }) {
+        EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
+    }
+    // The mark is styled as the page's pseudo-element says, and keeps the text beside it as browsers do: an opening
+    // mark never ends a line.
+    const HtmlPage red = Plain("<style>q::before { color: red }</style><q>あ</q>");
+    EXPECT_EQ(ItemOf(red, "「").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(red, "あ」").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 80px; font-size: 20px">あいう<q>えお</q></div>)", 400)),
+              "あいう|「えお」");
+}
+
+TEST(HtmlPage, AShutDisclosureShowsItsSummaryAloneAndATapOnItOpensIt) {
+    const std::string page = "<details><summary>見出し</summary>本文<p>段落</details>"
+                             "<details open><summary>開<a href=x>リンク</a></summary>中身</details>"
+                             "<details><summary>外</summary><details open><summary>内</summary>奥</details></details>"
+                             "<details>要約なし</details>";
+    struct Shown {
+        HtmlPage::Toggled toggled;
+        const char* lines;
+    };
+    for (const auto& [toggled, lines] : {
+             Shown{{}, "▶ 見出し|▼ 開リンク|中身|▶ 外|要約なし"},
+             Shown{{0}, "▼ 見出し|本文|段落|▼ 開リンク|中身|▶ 外|要約なし"},
+             Shown{{1}, "▶ 見出し|▶ 開リンク|▶ 外|要約なし"},
+             Shown{{2}, "▶ 見出し|▼ 開リンク|中身|▼ 外|▼ 内|奥|要約なし"},
+             Shown{{2, 3}, "▶ 見出し|▼ 開リンク|中身|▼ 外|▶ 内|要約なし"},
+             Shown{{3}, "▶ 見出し|▼ 開リンク|中身|▶ 外|要約なし"},
+         }) {
+        const HtmlPage laidOut = Plain(page, toggled);
+        std::vector<std::u32string> texts;
+        for (PageLine& line : PageLines(laidOut))
+            texts.push_back(std::move(line.text));
+        EXPECT_EQ(LinesOf(texts), lines) << testing::PrintToString(toggled);
+    }
+    // A tap anywhere on a summary's line toggles its disclosure, by its place in the page; a link inside the summary
+    // goes where it goes.
+    const HtmlPage shut = Plain(page);
+    std::vector<std::optional<uint32_t>> disclosures;
+    for (const HtmlPage::Link& link : shut.Links())
+        disclosures.push_back(HtmlPage::DisclosureOf(link.target));
+    EXPECT_THAT(disclosures, testing::ElementsAre(0, 1, std::nullopt, 2));
+    const HtmlPage::Link first = shut.Links().front();
+    EXPECT_EQ(first.place, Rect(0, 0, 400, 32)) << "the summary's whole line";
+    EXPECT_EQ(shut.Links()[2].target, "x");
+    // No page writes a target that toggles one.
+    const HtmlPage written = Plain("<a href='&#0;details:0'>あ</a><a href='details:0'>い</a>");
+    for (const HtmlPage::Link& link : written.Links())
+        EXPECT_EQ(HtmlPage::DisclosureOf(link.target), std::nullopt) << link.target;
+}
+
+TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
+    // The smaller headings, and their margins.
+    const HtmlPage headings = Plain("<h4>四</h4><h5>五</h5><h6>六</h6>");
+    EXPECT_EQ(ItemOf(headings, "四").fontSize, 20);
+    EXPECT_EQ(ItemOf(headings, "五").fontSize, 17);
+    EXPECT_EQ(ItemOf(headings, "六").fontSize, 13);
+    EXPECT_GE(ItemOf(headings, "六").place.y - ItemOf(headings, "五").place.Max().y, 0.7f * 17);
+    // An abbreviation with a title is underlined with dots in its text's colour; one without is not.
+    const HtmlPage abbreviations = Plain("<abbr title='限定'>SSR</abbr> <acronym title=x>UR</acronym> <abbr>LR</abbr>");
+    const auto dotsUnder = [&](std::string_view text) {
+        const Rect word = ItemOf(abbreviations, text).place;
+        return std::ranges::count_if(abbreviations.Items(), [&](const HtmlPage::Item& item) {
+            return item.text.empty() && item.place.width == 1 && item.place.height == 1 &&
+                   item.place.y == word.Max().y - 1 && item.place.x >= word.x && item.place.x < word.Max().x;
+        });
+    };
+    EXPECT_EQ(dotsUnder("SSR"), static_cast<long>(std::ceil(ItemOf(abbreviations, "SSR").place.width / 2)));
+    EXPECT_GT(dotsUnder("UR"), 0);
+    EXPECT_EQ(dotsUnder("LR"), 0);
+    EXPECT_EQ(std::ranges::count_if(abbreviations.Items(), [](const auto& item) { return item.text.empty(); }),
+              dotsUnder("SSR") + dotsUnder("UR"));
+    // A column's width from its `col` or its group, where no cell gives one; a caption's place and side.
+    struct Table {
+        const char* html;
+        const char* text;
+        Rect place;
+    };
+    for (const auto& [html, text, place] : {
+             Table{"<table cellspacing=0><col width=200><tr><td>あ<td>い</table>", "い", {204, 8, 20, 25}},
+             Table{"<table cellspacing=0><colgroup width=100 span=2></colgroup><tr><td>あ<td>い<td>う</table>",
+                   "う",
+                   {204, 8, 20, 25}},
+             Table{"<table cellspacing=0><colgroup width=100><col><col width=50></colgroup><tr><td>あ<td>い<td>う"
+                   "</table>",
+                   "う",
+                   {154, 8, 20, 25}},
+             Table{"<table cellspacing=0><col span=2 width=60><tr><td>あ<td>い<td>う</table>", "う", {124, 8, 20, 25}},
+             Table{"<table cellspacing=0><col width=200><tr><td width=20>あ<td>い</table>", "い", {32, 8, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption>題</caption><tr><td>あ</table>", "題", {90, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=LEFT>題</caption><tr><td>あ</table>",
+                   "題",
+                   {0, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=right>題</caption><tr><td>あ</table>",
+                   "題",
+                   {180, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ</table>",
+                   "題",
+                   {90, 44, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ</table>",
+                   "あ",
+                   {4, 8, 20, 25}},
+             Table{"<style>caption { caption-side: bottom }</style><table cellspacing=0 width=200><caption>題"
+                   "</caption><tr><td>あ</table>",
+                   "題",
+                   {90, 44, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>下</caption><caption>上</caption><tr><td>あ"
+                   "</table>",
+                   "あ",
+                   {4, 40, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>下</caption><caption>上</caption><tr><td>あ"
+                   "</table>",
+                   "下",
+                   {90, 76, 20, 25}},
+             Table{"<table cellspacing=0 width=200><tr align=right><td>あ</table>", "あ", {176, 8, 20, 25}},
+             Table{"<table cellspacing=0 width=200><tbody align=center><tr><td>あ</table>", "あ", {90, 8, 20, 25}},
+         }) {
+        const Rect at = ItemOf(Plain(html), text).place;
+        EXPECT_EQ(at, place) << html << ": " << at.x << ", " << at.y << ", " << at.width << ", " << at.height;
+    }
+    // A bottom caption lies outside the table's frame.
+    const HtmlPage framed = Plain("<table border=1 cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ"
+                                  "</table>");
+    const float frameBottom =
+        std::ranges::max(framed.Items() | std::views::filter([](const auto& item) { return item.text.empty(); }) |
+                         std::views::transform([](const auto& item) { return item.place.Max().y; }));
+    EXPECT_LE(frameBottom, ItemOf(framed, "題").place.y);
+    // A picture's `border` frames it in its text's colour, a linked picture's in its link's.
+    struct Framed {
+        const char* html;
+        float width;
+        Color color;
+    };
+    for (const auto& [html, width, color] : {
+             Framed{"<img width=30 height=30 border=2>", 2, Color::FromBytes(0, 0, 0)},
+             Framed{"<font color=red><img width=30 height=30 border=1></font>", 1, Color::FromBytes(255, 0, 0)},
+             Framed{"<a href=x><img width=30 height=30 border=3></a>", 3, Color::FromBytes(0x1a, 0x5f, 0xb4)},
+             Framed{"<img width=30 height=30 border=3 style='border-color: lime'>", 3, Color::FromBytes(0, 255, 0)},
+             Framed{"<img width=30 height=30 border=0>", 0, {}},
+             Framed{"<img width=30 height=30 border=x>", 0, {}},
+             Framed{"<img width=30 height=30>", 0, {}},
+         }) {
+        const HtmlPage page = Plain(html);
+        const auto edge = std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) {
+            return item.text.empty() && item.place.width > item.place.height;
+        });
+        if (width == 0) {
+            EXPECT_EQ(edge, page.Items().end()) << html;
+            continue;
+        }
+        ASSERT_NE(edge, page.Items().end()) << html;
+        EXPECT_EQ(edge->place, Rect(0, 0, 30 + 2 * width, width)) << html;
+        EXPECT_EQ(edge->color, color) << html;
+    }
+    // The body's margins as its old attributes give them: its text 4 px into a line of 24 px text.
+    struct Margins {
+        const char* attributes;
+        Vector2 text;
+    };
+    for (const auto& [attributes, text] : {
+             Margins{"", {16, 20}},
+             Margins{"topmargin=0 leftmargin=5", {5, 4}},
+             Margins{"marginwidth=7 marginheight=3 leftmargin=0 topmargin=0", {7, 7}},
+             Margins{"marginwidth=x", {16, 20}},
+             Margins{"leftmargin=0 style='margin-left: 9px'", {9, 20}},
+         }) {
+        const HtmlPage page(fmt::format("<body {}>あ", attributes), {400, 600}, NO_SOURCES);
+        EXPECT_EQ(Vector2(ItemOf(page, "あ").place.x, ItemOf(page, "あ").place.y), text) << attributes;
+    }
+    // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
+    // that far to the left of the page leaves its text out of it, as browsers hide it there.
+    for (const auto& [indent, x] :
+         std::initializer_list<std::pair<const char*, std::optional<float>>>{{"99999999999px", 10000},
+                                                                             {"99999999em", 10000},
+                                                                             {"99999999vw", 10000},
+                                                                             {"9999999999%", 4000},
+                                                                             {"9000px", 9000},
+                                                                             {"20em", 400},
+                                                                             {"-20px", -20},
+                                                                             {"-99999999999px", std::nullopt}}) {
+        const HtmlPage::Item drawn = ItemOf(Plain(fmt::format("<p style='text-indent: {}'>あ", indent)), "あ");
+        EXPECT_EQ(drawn.text.empty() ? std::nullopt : std::optional(drawn.place.x), x) << indent;
+    }
 }
 
 } // namespace
