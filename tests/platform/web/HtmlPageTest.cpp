@@ -787,15 +787,19 @@ TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
     }
 }
 
+/// A page of text 20 px high without the body's margin.
+HtmlPage Plain(const std::string& body, const HtmlPage::Toggled& toggled = {}) {
+    return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES, toggled);
+}
+
+/// The first item whose text ends with `text`; an empty one where there is none.
+HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
+    const auto found =
+        std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
+    return found == page.Items().end() ? HtmlPage::Item{} : *found;
+}
+
 TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
-    const auto itemOf = [](const HtmlPage& page, std::string_view text) {
-        const auto found =
-            std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
-        return found == page.Items().end() ? HtmlPage::Item{} : *found;
-    };
-    const auto laidOut = [](const std::string& body) {
-        return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES);
-    };
     // A word that is not to break, but where it marks that it may.
     EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定チケット×１</nobr>をどうぞ)", 400)),
               "ＳＳＲ確定チケット×１|をどうぞ");
@@ -805,25 +809,25 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     EXPECT_EQ(
         LinesOf(LaidOutLines(R"(<table style="width: 100px"><tr><td nowrap>ＳＳＲ確定チケット<td>あ</table>)", 400)),
         "ＳＳＲ確定チケットあ");
-    EXPECT_EQ(itemOf(laidOut("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
+    EXPECT_EQ(ItemOf(Plain("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
     // Old markup's sizes, by their number or steps from the middle one, and its page's colours.
-    const HtmlPage sized = laidOut("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
-                                   "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
-                                   "<p><font size=x>無</font>");
-    EXPECT_EQ(itemOf(sized, "大").fontSize, itemOf(sized, "五").fontSize);
-    EXPECT_EQ(itemOf(sized, "小").fontSize, itemOf(sized, "二").fontSize);
-    EXPECT_EQ(itemOf(sized, "微").fontSize, itemOf(sized, "一").fontSize);
-    EXPECT_GT(itemOf(sized, "大").fontSize, itemOf(sized, "小").fontSize);
-    EXPECT_GT(itemOf(sized, "小").fontSize, itemOf(sized, "微").fontSize);
-    EXPECT_EQ(itemOf(sized, "無").fontSize, 20);
+    const HtmlPage sized = Plain("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
+                                 "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
+                                 "<p><font size=x>無</font>");
+    EXPECT_EQ(ItemOf(sized, "大").fontSize, ItemOf(sized, "五").fontSize);
+    EXPECT_EQ(ItemOf(sized, "小").fontSize, ItemOf(sized, "二").fontSize);
+    EXPECT_EQ(ItemOf(sized, "微").fontSize, ItemOf(sized, "一").fontSize);
+    EXPECT_GT(ItemOf(sized, "大").fontSize, ItemOf(sized, "小").fontSize);
+    EXPECT_GT(ItemOf(sized, "小").fontSize, ItemOf(sized, "微").fontSize);
+    EXPECT_EQ(ItemOf(sized, "無").fontSize, 20);
     const HtmlPage coloured(R"(<body bgcolor="#ff0000" text="lime">あ)", {400, 600}, NO_SOURCES);
     ASSERT_FALSE(coloured.Items().empty());
     EXPECT_EQ(coloured.Items().front().color, Color::FromBytes(255, 0, 0));
     EXPECT_EQ(coloured.Items().front().place, Rect(0, 0, 400, 600));
-    EXPECT_EQ(itemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
     // Code and its kin in the fixed-width face; the rest in the game's.
     for (const char* tag : {"code", "kbd", "samp", "tt", "pre", "listing", "xmp"}) {
-        const HtmlPage page = laidOut(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
+        const HtmlPage page = Plain(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
         const auto fixed = std::ranges::find_if(page.Items(), [](const auto& item) { return item.fixedWidth; });
         ASSERT_NE(fixed, page.Items().end()) << tag;
         EXPECT_EQ(fixed->text, "iiii") << tag;
@@ -850,14 +854,14 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
              Face{R"(<code><font face="">a</font></code>)", false},
              Face{R"(<style>font { font-family: monospace }</style><font face="Arial">a</font>)", true},
          }) {
-        EXPECT_EQ(laidOut(html).Items().back().fixedWidth, isFixed) << html;
+        EXPECT_EQ(Plain(html).Items().back().fixedWidth, isFixed) << html;
     }
     // A line break clear of the floats on its side, as its `clear` says.
     for (const auto& [clear, x] : {std::pair{"all", 0}, {"both", 0}, {"LEFT", 0}, {"right", 50}, {"x", 50}}) {
         const HtmlPage page =
-            laidOut(fmt::format("<div style='float: left; width: 50px; height: 50px'></div>あ<br clear={}>い", clear));
-        EXPECT_EQ(itemOf(page, "い").place.x, x) << clear;
-        EXPECT_EQ(itemOf(page, "い").place.y >= 50, x == 0) << clear;
+            Plain(fmt::format("<div style='float: left; width: 50px; height: 50px'></div>あ<br clear={}>い", clear));
+        EXPECT_EQ(ItemOf(page, "い").place.x, x) << clear;
+        EXPECT_EQ(ItemOf(page, "い").place.y >= 50, x == 0) << clear;
     }
     // A picture's `align` floats it to its side, with room before the text, and its `hspace` and `vspace` are its
     // margins: the text beside a picture 30 px a side.
@@ -882,8 +886,8 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
              Picture{"hspace=10 style='margin: 0'", {30, 10}},
          }) {
         const HtmlPage page =
-            laidOut(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
-        EXPECT_EQ(Vector2(itemOf(page, "あいう").place.x, itemOf(page, "あいう").place.y), text) << attributes;
+            Plain(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
+        EXPECT_EQ(Vector2(ItemOf(page, "あいう").place.x, ItemOf(page, "あいう").place.y), text) << attributes;
     }
     // A table inside what centres its text, or sets it at the right, is set there too, as browsers align it; a
     // table of its own alignment keeps it.
@@ -894,38 +898,38 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
                                   {"<table width=100%><tr><td align=center><table><tr><td>あ</table></table>", 190},
                                   {"<center><table align=left><tr><td>あ</table></center>", 6},
                                   {"<div align=left><table><tr><td>あ</table></div>", 6}}) {
-        EXPECT_EQ(itemOf(laidOut(html), "あ").place.x, x) << html;
+        EXPECT_EQ(ItemOf(Plain(html), "あ").place.x, x) << html;
     }
     // A `pre` that may wrap keeps its spaces and wraps its lines.
     EXPECT_EQ(LinesOf(LaidOutLines("<pre wrap style='width: 90px'>ab cd ef</pre><pre>gh ij</pre>", 400)),
               "ab cd |ef|gh ij");
     // Only an anchor with a target is drawn as a link, in the colour that the page's body gives links, below its own
     // styles.
-    const HtmlPage links = laidOut("<a name=top>あ</a><p><a href=x>い</a>");
-    EXPECT_EQ(itemOf(links, "あ").color, Color::FromBytes(0, 0, 0));
-    EXPECT_NE(itemOf(links, "い").color, Color::FromBytes(0, 0, 0));
+    const HtmlPage links = Plain("<a name=top>あ</a><p><a href=x>い</a>");
+    EXPECT_EQ(ItemOf(links, "あ").color, Color::FromBytes(0, 0, 0));
+    EXPECT_NE(ItemOf(links, "い").color, Color::FromBytes(0, 0, 0));
     EXPECT_EQ(std::ranges::count_if(links.Items(), [](const auto& item) { return item.text.empty(); }), 1)
         << "one underline";
     const HtmlPage bodyLinks(R"(<body link="red"><a href=x>あ</a><a>い</a><b><a href=y>う</a></b>)", {400, 600},
                              NO_SOURCES);
-    EXPECT_EQ(itemOf(bodyLinks, "あ").color, Color::FromBytes(255, 0, 0));
-    EXPECT_EQ(itemOf(bodyLinks, "い").color, Color::FromBytes(0, 0, 0));
-    EXPECT_EQ(itemOf(bodyLinks, "う").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "あ").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "い").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "う").color, Color::FromBytes(255, 0, 0));
     const HtmlPage styledLinks(R"(<style>a { color: lime }</style><body link="red"><a href=x>あ</a>)", {400, 600},
                                NO_SOURCES);
-    EXPECT_EQ(itemOf(styledLinks, "あ").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(styledLinks, "あ").color, Color::FromBytes(0, 255, 0));
     // A reading after its text, small, in the page's brackets for it.
-    const HtmlPage read = laidOut("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
+    const HtmlPage read = Plain("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
     EXPECT_EQ(LinesOf(LaidOutLines("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>", 400)), "漢字（かんじ）");
-    EXPECT_EQ(itemOf(read, "かんじ").fontSize, 10);
+    EXPECT_EQ(ItemOf(read, "かんじ").fontSize, 10);
     // A listing keeps its spaces, and xmp its markup as text.
     EXPECT_EQ(LinesOf(LaidOutLines("<listing>a   b</listing><xmp><b>c</b>  d</xmp>", 400)), "a   b|<b>c</b>  d");
     // Centred, struck through, marked, larger and smaller, and hidden.
-    const HtmlPage page = laidOut("<center>あ</center><p><s>い</s><p><del>う</del><p>x<mark>え</mark><p><big>お</big>"
-                                  "<p>x<sub>か</sub><p>x<sup>き</sup><p hidden>く<template>け</template>");
-    EXPECT_EQ(itemOf(page, "あ").place.Center().x, 200);
+    const HtmlPage page = Plain("<center>あ</center><p><s>い</s><p><del>う</del><p>x<mark>え</mark><p><big>お</big>"
+                                "<p>x<sub>か</sub><p>x<sup>き</sup><p hidden>く<template>け</template>");
+    EXPECT_EQ(ItemOf(page, "あ").place.Center().x, 200);
     for (const char* struck : {"い", "う"}) {
-        const Rect place = itemOf(page, struck).place;
+        const Rect place = ItemOf(page, struck).place;
         EXPECT_TRUE(std::ranges::any_of(page.Items(),
                                         [&](const HtmlPage::Item& item) {
                                             return item.text.empty() && item.place.height == 1 &&
@@ -940,11 +944,11 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     ASSERT_NE(marked, page.Items().end());
     EXPECT_EQ(std::prev(marked)->color, Color::FromBytes(255, 255, 0));
     EXPECT_EQ(std::prev(marked)->place.x, marked->place.x);
-    EXPECT_GT(itemOf(page, "お").fontSize, 20);
-    EXPECT_LT(itemOf(page, "か").fontSize, 20);
-    EXPECT_LT(itemOf(page, "き").fontSize, 20);
-    EXPECT_EQ(itemOf(page, "く").text, "");
-    EXPECT_EQ(itemOf(page, "け").text, "");
+    EXPECT_GT(ItemOf(page, "お").fontSize, 20);
+    EXPECT_LT(ItemOf(page, "か").fontSize, 20);
+    EXPECT_LT(ItemOf(page, "き").fontSize, 20);
+    EXPECT_EQ(ItemOf(page, "く").text, "");
+    EXPECT_EQ(ItemOf(page, "け").text, "");
 }
 
 TEST(HtmlPage, ATablesBorderFramesItAndItsCellsAndItsHeaderAndFooterRowsAreDrawnInTheirPlaces) {
@@ -1172,18 +1176,6 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
                                              testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
                                              testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
-}
-
-/// A page of text 20 px high without the body's margin.
-HtmlPage Plain(const std::string& body, const HtmlPage::Toggled& toggled = {}) {
-    return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES, toggled);
-}
-
-/// The first item whose text ends with `text`; an empty one where there is none.
-HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
-    const auto found =
-        std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
-    return found == page.Items().end() ? HtmlPage::Item{} : *found;
 }
 
 TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
