@@ -202,9 +202,14 @@ public:
                     return nullptr;
                 };
             };
+            const auto groupsAttribute = [this](const char* name) -> const char* {
+                const litehtml::element::ptr group = this->parent();
+                const std::string_view tag = group ? group->get_tagName() : "";
+                return tag == "thead" || tag == "tbody" || tag == "tfoot" ? group->get_attr(name) : nullptr;
+            };
             for (const auto& [property, value] : PresentationalHints(
                      this->get_tagName(), [this](const char* name) { return this->get_attr(name); },
-                     ancestorsAttribute("table"), ancestorsAttribute("body")))
+                     ancestorsAttribute("table"), groupsAttribute, ancestorsAttribute("body")))
                 this->m_style.add_property(property.c_str(), value.c_str(), nullptr, false, this);
         }
         Element::parse_attributes();

@@ -112,6 +112,20 @@ Leading LeadingNumber(std::string_view value, uint64_t most, bool mayBeNegative)
     return leading;
 }
 
+/// A reference as a style's `url()` holds it, whatever it holds: the characters that would end it or its string, or
+/// that the library's reading of it trims or stops at, are written as the percent escapes that they stand for in an
+/// address, which lead where they lead.
+std::string UrlInStyle(std::string_view reference) {
+    std::string written;
+    for (const char c : reference) {
+        if (c == '"' || c == '\'' || c == '(' || c == ')' || c == '\\' || static_cast<unsigned char>(c) <= ' ')
+            written += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            written += c;
+    }
+    return written;
+}
+
 } // namespace
 
 const std::string& PageStyleSheet() {
@@ -189,7 +203,8 @@ bool NamesFixedWidthFace(std::string_view names) {
 }
 
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
-                                                    const AttributeOf& table, const AttributeOf& body) {
+                                                    const AttributeOf& table, const AttributeOf& group,
+                                                    const AttributeOf& body) {
     std::vector<PresentationalHint> hints;
     const auto add = [&](std::string property, std::string value) {
         hints.push_back({std::move(property), std::move(value)});
@@ -213,6 +228,16 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
             if (align && Strings::EqualsIgnoreCase(align, written))
                 add("text-align", std::string(place));
         }
+    }
+    // A picture behind the body, a table or a row, as behind a cell; a row's own or its group's.
+    if (tag == "body" || tag == "table" || tag == "tr") {
+        const char* const picture = own("background") || tag != "tr" ? own("background") : group("background");
+        if (picture && *picture)
+            add("background-image", fmt::format("url(\"{}\")", UrlInStyle(picture)));
+    }
+    if (tag == "tr" && !own("bgcolor")) {
+        if (const char* const color = group("bgcolor"))
+            add("background-color", color);
     }
     if (tag == "font") {
         if (const char* const face = own("face"))

@@ -1369,6 +1369,41 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
         const HtmlPage page(fmt::format("<body {}>あ", attributes), {400, 600}, NO_SOURCES);
         EXPECT_EQ(Vector2(ItemOf(page, "あ").place.x, ItemOf(page, "あ").place.y), text) << attributes;
     }
+    // A picture behind the body, a table, a group of rows or a row, as behind a cell, asked for by its reference
+    // whatever that holds; a group's colour behind its rows.
+    struct Behind {
+        const char* html;
+        const char* asked;
+    };
+    for (const auto& [html, asked] : {
+             Behind{"<body background=b.png>あ", "b.png"},
+             Behind{"<table background=t.png><tr><td>あ</table>", "t.png"},
+             Behind{"<table><tbody background=g.png><tr><td>あ</table>", "g.png"},
+             Behind{"<table><tr background=r.png><td>あ</table>", "r.png"},
+             Behind{"<table><tr><td background=c.png>あ</table>", "c.png"},
+             Behind{R"(<body background='a b"(1).png'>あ)", "a%20b%22%281%29.png"},
+             Behind{"<table><tbody background=g.png><tr background=r.png><td>あ</table>", "r.png"},
+             Behind{"<body background=''>あ", ""},
+             Behind{"<style>body { background-image: url(s.png) }</style><body background=b.png>あ", "s.png"},
+         }) {
+        std::set<std::string> references;
+        const HtmlPage page(std::string("<body style='margin: 0'>") + html, {400, 600},
+                            {.picture =
+                                 [&](const std::string& reference) {
+                                     references.insert(reference);
+                                     return Ref<Texture>();
+                                 },
+                             .styleSheet = [](const std::string&) { return std::string(); }});
+        EXPECT_EQ(Strings::Join({references.begin(), references.end()}, ","), asked) << html;
+    }
+    const HtmlPage group = Plain("<table><tbody bgcolor=red><tr><td>あ<tr bgcolor=lime><td>い</table>");
+    std::vector<std::pair<Color, Rect>> behind;
+    for (const HtmlPage::Item& item : group.Items()) {
+        if (item.text.empty())
+            behind.emplace_back(item.color, item.place);
+    }
+    EXPECT_THAT(behind, testing::UnorderedElementsAre(testing::Pair(Color::FromBytes(255, 0, 0), Rect(2, 2, 28, 40)),
+                                                      testing::Pair(Color::FromBytes(0, 255, 0), Rect(2, 44, 28, 40))));
     // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
     // that far to the left of the page leaves its text out of it, as browsers hide it there.
     for (const auto& [indent, x] :
