@@ -522,6 +522,16 @@ void NumberLists(litehtml::element& root) {
     }
 }
 
+/// A frame for another page (`iframe`), drawn as browsers draw one that shows nothing: an empty box of its size. The
+/// game shows no page inside a page, and what the page writes inside the element is no text of the page's, which the
+/// library would draw.
+class PageFrame final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    bool appendChild(const litehtml::element::ptr&) override { return false; }
+};
+
 /// What begins the target of a disclosure's summary (`HtmlPage::DisclosureOf`).
 constexpr std::string_view DISCLOSURE_TARGET{"\0details:", 9};
 
@@ -645,6 +655,7 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"script", &MakePageElement<PageElement<litehtml::el_script>>},
         {"li", &MakePageElement<PageListItem>},
         {"details", &MakePageElement<PageDetails>},
+        {"iframe", &MakePageElement<PageFrame>},
     };
     const auto kind = KINDS.find(tag);
     return kind != KINDS.end() ? kind->second(document, joints)

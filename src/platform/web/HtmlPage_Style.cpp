@@ -55,6 +55,7 @@ td[nowrap], th[nowrap] { white-space: nowrap }
 hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
+iframe { display: inline-block; width: 300px; height: 150px; border: 2px inset gray }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
 img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
 img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }
@@ -291,6 +292,11 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
         margin("bottom", "marginheight", "bottommargin");
         margin("left", "marginwidth", "leftmargin");
         margin("right", "marginwidth", "rightmargin");
+    } else if (tag == "iframe") {
+        if (const std::optional<std::string> width = dimension("width", false))
+            add("width", *width);
+        if (const std::optional<std::string> height = dimension("height", false))
+            add("height", *height);
     } else if (tag == "img") {
         // A frame as wide as its `border`, in the colour of its text: a linked picture's is the link's
         // (`PageElement::parse_styles`).

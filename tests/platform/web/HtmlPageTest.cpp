@@ -1404,6 +1404,21 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
     }
     EXPECT_THAT(behind, testing::UnorderedElementsAre(testing::Pair(Color::FromBytes(255, 0, 0), Rect(2, 2, 28, 40)),
                                                       testing::Pair(Color::FromBytes(0, 255, 0), Rect(2, 44, 28, 40))));
+    // A frame for another page is an empty box of its size in a 2 px frame, what the page writes in it no text of
+    // the page's.
+    for (const auto& [html, size] : {std::pair{"<iframe>x</iframe>あ", Vector2(304, 154)},
+                                     {"<iframe width=100 height=60>x</iframe>あ", Vector2(104, 64)},
+                                     {"<iframe width=x height=60>x<b>y</b></iframe>あ", Vector2(304, 64)}}) {
+        const HtmlPage page = Plain(html);
+        EXPECT_EQ(InkedText(page), U"あ") << html;
+        EXPECT_EQ(ItemOf(page, "あ").place.x, size.x) << html;
+        Vector2 frame;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty())
+                frame = {std::max(frame.x, item.place.Max().x), std::max(frame.y, item.place.Max().y)};
+        }
+        EXPECT_EQ(frame, size) << html;
+    }
     // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
     // that far to the left of the page leaves its text out of it, as browsers hide it there.
     for (const auto& [indent, x] :
