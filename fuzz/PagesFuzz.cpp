@@ -54,7 +54,8 @@ void ReadPage(ByteView input) {
     const std::string html(Strings::AsText(input));
     if (HtmlPage::CheckBounds(html) && ParsedDepth(html) > HtmlPage::NestingBound(html))
         throw std::logic_error("the parser's tree is deeper than the page's bound");
-    Serve({.address = "https://news.example/", .html = html, .viewSize = VIEW_SIZE});
+    // Some of its disclosures toggled by taps, so that both shut and open ones are laid out.
+    Serve({.address = "https://news.example/", .html = html, .viewSize = VIEW_SIZE, .toggled = {0, 2, 4, 6}});
 }
 
 void ReadPicture(ByteView input) {

@@ -6,6 +6,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/web/HtmlPage_Lines.h"
 #include "platform/web/HtmlPage_Lists.h"
+#include "platform/web/HtmlPage_Quotes.h"
 #include "platform/web/HtmlPage_Style.h"
 
 // After the library's own header, which the lines' header includes and its elements need.
@@ -22,6 +23,7 @@
 #include <litehtml/el_style.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
+#include <litehtml/el_text.h>
 #include <litehtml/el_title.h>
 #include <litehtml/el_tr.h>
 #include <litehtml/url.h>
@@ -40,6 +42,8 @@ struct PageFont {
     bool underlined;
     bool struckThrough;
     FontFamily family;
+    /// Underlined with dots, not a line.
+    bool dotted;
 };
 
 /// The face that a `font-family` names, as browsers choose among the faces that they have (`NamesFixedWidthFace`).
@@ -67,6 +71,44 @@ Rect BorderBox(const litehtml::element& element) {
     return ToRect(content.x - left, content.y - top,
                   content.width + left + element.padding_right() + element.border_right(),
                   content.height + top + element.padding_bottom() + element.border_bottom());
+}
+
+/// Whether the fonts made now underline their text with dots; the document names each font by its decoration as
+/// the page writes it, so that one of a dotted decoration is never given for a solid one.
+thread_local bool t_DottedFont = false;
+
+/// A length held to what a width or a margin written as an attribute is held to (`MAX_DIMENSION_PIXELS`), as the
+/// library converts it to pixels for an element of that font, in a page of that root font and view: the library's
+/// lengths are unbounded, and a paragraph indented by 99,999,999,999 px drew no text at all.
+litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontSize, int rootFontSize,
+                                   const litehtml::position& view) {
+    if (length.is_predefined())
+        return length;
+    const double value = length.val();
+    const bool isShare = length.units() == litehtml::css_units_percentage;
+    double pixelsPerUnit = 1;
+    switch (length.units()) {
+    case litehtml::css_units_in: pixelsPerUnit = PIXELS_PER_INCH; break;
+    case litehtml::css_units_cm: pixelsPerUnit = PIXELS_PER_INCH / 2.54; break;
+    case litehtml::css_units_mm: pixelsPerUnit = PIXELS_PER_INCH / 25.4; break;
+    case litehtml::css_units_pt: pixelsPerUnit = static_cast<double>(PIXELS_PER_INCH) / POINTS_PER_INCH; break;
+    case litehtml::css_units_pc: pixelsPerUnit = static_cast<double>(PIXELS_PER_INCH) / 6; break;
+    case litehtml::css_units_em: pixelsPerUnit = fontSize; break;
+    case litehtml::css_units_rem: pixelsPerUnit = rootFontSize; break;
+    case litehtml::css_units_ex: pixelsPerUnit = fontSize / 2.0; break;
+    case litehtml::css_units_vw: pixelsPerUnit = view.width / 100.0; break;
+    case litehtml::css_units_vh: pixelsPerUnit = view.height / 100.0; break;
+    case litehtml::css_units_vmin: pixelsPerUnit = std::min(view.width, view.height) / 100.0; break;
+    case litehtml::css_units_vmax: pixelsPerUnit = std::max(view.width, view.height) / 100.0; break;
+    default: break;
+    }
+    const double most = isShare ? MAX_DIMENSION_PERCENT : MAX_DIMENSION_PIXELS;
+    if (std::abs(value * pixelsPerUnit) <= most)
+        return length;
+    litehtml::css_length bounded;
+    bounded.set_value(static_cast<float>(std::copysign(most, value)),
+                      isShare ? litehtml::css_units_percentage : litehtml::css_units_px);
+    return bounded;
 }
 
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.
@@ -160,9 +202,14 @@ public:
                     return nullptr;
                 };
             };
+            const auto groupsAttribute = [this](const char* name) -> const char* {
+                const litehtml::element::ptr group = this->parent();
+                const std::string_view tag = group ? group->get_tagName() : "";
+                return tag == "thead" || tag == "tbody" || tag == "tfoot" ? group->get_attr(name) : nullptr;
+            };
             for (const auto& [property, value] : PresentationalHints(
                      this->get_tagName(), [this](const char* name) { return this->get_attr(name); },
-                     ancestorsAttribute("table"), ancestorsAttribute("body")))
+                     ancestorsAttribute("table"), groupsAttribute, ancestorsAttribute("body")))
                 this->m_style.add_property(property.c_str(), value.c_str(), nullptr, false, this);
         }
         Element::parse_attributes();
@@ -178,6 +225,36 @@ public:
                 m_RowGroup = display == litehtml::display_table_header_group ? Place::Header : Place::Footer;
                 this->m_display = litehtml::display_table_row_group;
             }
+            litehtml::position view;
+            this->get_document()->container()->get_client_rect(view);
+            const litehtml::element::ptr root = this->get_document()->root();
+            this->m_css_text_indent = BoundedLength(this->m_css_text_indent, this->get_font_size(),
+                                                    root ? root->get_font_size() : DEFAULT_FONT_SIZE, view);
+            // The frame that a picture's `border` gives it is in the colour of its text, as browsers draw one: a
+            // linked picture's in its link's. The library reads no colour of the text's for an edge.
+            if (std::string_view(this->get_tagName()) == "img" && this->get_attr("border") &&
+                !this->get_style_property("border-top-color", false, nullptr)) {
+                const litehtml::web_color color = this->get_color("color", true, litehtml::web_color(0, 0, 0));
+                for (litehtml::css_border* edge : {&this->m_css_borders.left, &this->m_css_borders.top,
+                                                   &this->m_css_borders.right, &this->m_css_borders.bottom})
+                    edge->color = color;
+            }
+        }
+    }
+
+    /// A font that draws its underline dotted where its `text-decoration` says so (`abbr[title]`), which the library
+    /// does not tell the font that it makes.
+    void init_font() override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const char* const decoration = this->get_style_property("text-decoration", true, nullptr);
+            const std::vector<std::string> words = Strings::Split(decoration ? decoration : "", ' ');
+            const bool wasDotted = std::exchange(t_DottedFont, std::ranges::any_of(words, [](const std::string& word) {
+                                                     return Strings::EqualsIgnoreCase(word, "dotted");
+                                                 }));
+            Element::init_font();
+            t_DottedFont = wasDotted;
+        } else {
+            Element::init_font();
         }
     }
 };
@@ -204,7 +281,132 @@ public:
         if (const auto footer = std::ranges::find(m_children, Place::Footer, placeOf); footer != m_children.end())
             std::rotate(footer, footer + 1, m_children.end());
         PageElement::init();
+        SizeColumns();
     }
+
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (child && std::string_view(child->get_tagName()) == "colgroup") {
+            m_ColumnGroups.push_back(child);
+            return false;
+        }
+        return PageElement::appendChild(child);
+    }
+
+    /// Its captions below it where they say so (`align=bottom`, `caption-side`), which the library sets above it.
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        const int width = PageElement::render(x, y, maxWidth, secondPass);
+        PlaceCaptionsBelow();
+        return width;
+    }
+
+    /// The table's frame and background around its rows alone, as the library draws them below the captions above.
+    void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        const int below = std::exchange(m_BelowHeight, 0);
+        m_pos.height -= below;
+        PageElement::draw_background(hdc, x, y, clip);
+        m_pos.height += below;
+        m_BelowHeight = below;
+    }
+
+private:
+    static bool IsBelow(const litehtml::element& caption) {
+        return Strings::EqualsIgnoreCase(caption.get_style_property("caption-side", false, ""), "bottom");
+    }
+
+    /// The library lays the captions out above the rows, and the rows below them, by the captions' height.
+    void PlaceCaptionsBelow() {
+        m_BelowHeight = 0;
+        if (!m_grid || std::ranges::none_of(m_grid->captions(), [](const auto& at) { return IsBelow(*at); }))
+            return;
+        int above = -border_top();
+        int below = 0;
+        for (const litehtml::element::ptr& caption : m_grid->captions()) {
+            if (!IsBelow(*caption)) {
+                caption->get_position().y += above - caption->top();
+                above += caption->height();
+            } else {
+                below += caption->height();
+            }
+        }
+        const int aboveHeight = above > -border_top() ? above + border_top() : 0;
+        const int shift = aboveHeight - m_grid->captions_height();
+        for (int row = 0; row < m_grid->rows_count(); ++row) {
+            m_grid->row(row).el_row->get_position().y += shift;
+            for (int column = 0; column < m_grid->cols_count(); ++column) {
+                if (const litehtml::table_cell* cell = m_grid->cell(column, row); cell && cell->el)
+                    cell->el->get_position().y += shift;
+            }
+        }
+        m_grid->captions_height(aboveHeight);
+        // Below the rows' frame, at the table's bottom edge.
+        int top = m_pos.height + border_bottom() - below;
+        for (const litehtml::element::ptr& caption : m_grid->captions()) {
+            if (IsBelow(*caption)) {
+                caption->get_position().y += top - caption->top();
+                top += caption->height();
+            }
+        }
+        m_BelowHeight = below;
+    }
+
+    /// The width of each column that a `col` or its `colgroup` gives, where none of its cells gives one, as its
+    /// attributes give it: the library reads the widths of cells alone, and drops a table's columns as the page is
+    /// parsed, so that no style sheet reaches them (`appendChild`). A group's width is that of each of its columns,
+    /// as browsers take it.
+    void SizeColumns() {
+        if (!m_grid)
+            return;
+        int column = 0;
+        const auto spanOf = [](const litehtml::element& element) {
+            const char* const span = element.get_attr("span");
+            return static_cast<int>(std::stoul(ClampedSpan(span ? span : "", MAX_COLUMN_SPAN)));
+        };
+        const auto widthOf = [](const litehtml::element& element) {
+            const char* const width = element.get_attr("width");
+            const std::optional<std::string> written = width ? DimensionAttribute(width, true) : std::nullopt;
+            litehtml::css_length length;
+            if (written)
+                length.fromString(*written);
+            else
+                length.predef(0);
+            return length;
+        };
+        const auto give = [&](const litehtml::element& col, int span, const litehtml::css_length& groups) {
+            const litehtml::css_length own = widthOf(col);
+            const litehtml::css_length& width = own.is_predefined() ? groups : own;
+            for (int i = 0; i < span && column < m_grid->cols_count(); ++i, ++column) {
+                if (width.is_predefined() || !m_grid->column(column).css_width.is_predefined())
+                    continue;
+                // The library takes a column's width from its cells.
+                m_grid->column(column).css_width = width;
+                for (int row = 0; row < m_grid->rows_count(); ++row) {
+                    litehtml::table_cell* const cell = m_grid->cell(column, row);
+                    if (cell && cell->el && cell->colspan == 1 && cell->el->get_css_width().is_predefined()) {
+                        litehtml::css_length cells = width;
+                        cell->el->set_css_width(cells);
+                    }
+                }
+            }
+        };
+        for (const litehtml::element::ptr& group : m_ColumnGroups) {
+            const litehtml::css_length groups = widthOf(*group);
+            bool hasColumns = false;
+            for (size_t i = 0; i < group->get_children_count(); ++i) {
+                const litehtml::element::ptr col = group->get_child(static_cast<int>(i));
+                if (std::string_view(col->get_tagName()) == "col") {
+                    give(*col, spanOf(*col), groups);
+                    hasColumns = true;
+                }
+            }
+            if (!hasColumns)
+                give(*group, spanOf(*group), groups);
+        }
+    }
+
+    /// Its groups of columns, which the parser puts every `col` in, kept aside.
+    litehtml::elements_vector m_ColumnGroups;
+    /// What the captions below the rows take of its height.
+    int m_BelowHeight = 0;
 };
 
 /// A list's item, with its marker as browsers draw it: its number in its style, written once the page is styled and
@@ -320,6 +522,86 @@ void NumberLists(litehtml::element& root) {
     }
 }
 
+/// A frame for another page (`iframe`), drawn as browsers draw one that shows nothing: an empty box of its size. The
+/// game shows no page inside a page, and what the page writes inside the element is no text of the page's, which the
+/// library would draw.
+class PageFrame final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    bool appendChild(const litehtml::element::ptr&) override { return false; }
+};
+
+/// What begins the target of a disclosure's summary (`HtmlPage::DisclosureOf`).
+constexpr std::string_view DISCLOSURE_TARGET{"\0details:", 9};
+
+/// A disclosure (`details`), drawn as browsers draw it: shut, its summary alone, with a triangle that points to its
+/// side; open, its summary with a triangle that points down, and all that it holds. It is open where the page writes
+/// it so (`open`) and no tap has shut it, or a tap has opened it; a tap on its summary opens or shuts it, as the pane
+/// lays the page out again (`HtmlPage::DisclosureOf`). A disclosure with no summary of its own is shown open, its text
+/// whole, since there is nothing to tap to open it.
+class PageDetails final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    /// Once the page is styled, with its place among the page's disclosures; the summary is its first child that is
+    /// one.
+    void Disclose(bool isOpen, uint32_t index) {
+        m_Index = index;
+        const auto summary = std::ranges::find_if(m_children, [](const litehtml::element::ptr& child) {
+            return std::string_view(child->get_tagName()) == "summary";
+        });
+        auto* const tag = summary == m_children.end() ? nullptr : dynamic_cast<litehtml::html_tag*>(summary->get());
+        if (!tag)
+            return;
+        m_Summary = *summary;
+        if (!isOpen) {
+            litehtml::element::ptr kept = *summary;
+            std::erase_if(m_children, [&](const litehtml::element::ptr& child) { return child != kept; });
+        }
+        // The triangle, and a space before the summary's text.
+        const litehtml::document::ptr document = get_document();
+        litehtml::elements_vector& children = tag->children();
+        const auto triangle = std::make_shared<litehtml::el_text>(isOpen ? "▼" : "▶", document);
+        const auto space = std::make_shared<litehtml::el_space>(" ", document);
+        for (const auto& mark : {litehtml::element::ptr(space), litehtml::element::ptr(triangle)}) {
+            mark->parent(m_Summary);
+            children.insert(children.begin(), mark);
+            mark->parse_styles();
+        }
+    }
+
+    /// Its summary, where it has one that a tap opens or shuts it by.
+    const litehtml::element::ptr& Summary() const { return m_Summary; }
+    uint32_t Index() const { return m_Index; }
+
+private:
+    litehtml::element::ptr m_Summary;
+    uint32_t m_Index = 0;
+};
+
+/// Opens or shuts each disclosure as the page writes it and as taps have toggled it. Each is counted in its place in
+/// the page, those inside a shut one too, so that its place is the same whether the one around it is open or not.
+void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
+    std::vector<PageDetails*> disclosures;
+    // Walked without recursion, in the order of the page.
+    std::vector<litehtml::element*> left{&root};
+    while (!left.empty()) {
+        litehtml::element& element = *left.back();
+        left.pop_back();
+        if (auto* const details = dynamic_cast<PageDetails*>(&element))
+            disclosures.push_back(details);
+        for (size_t i = element.get_children_count(); i-- > 0;)
+            left.push_back(element.get_child(static_cast<int>(i)).get());
+    }
+    // From the last, so that one inside another is done before the one around it lets go of it.
+    for (size_t index = disclosures.size(); index-- > 0;) {
+        PageDetails& details = *disclosures[index];
+        const auto place = static_cast<uint32_t>(index);
+        details.Disclose((details.get_attr("open") != nullptr) != toggled.contains(place), place);
+    }
+}
+
 /// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
 class PageStyle final : public litehtml::el_style {
 public:
@@ -372,6 +654,8 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"style", &MakePageElement<PageStyle>},
         {"script", &MakePageElement<PageElement<litehtml::el_script>>},
         {"li", &MakePageElement<PageListItem>},
+        {"details", &MakePageElement<PageDetails>},
+        {"iframe", &MakePageElement<PageFrame>},
     };
     const auto kind = KINDS.find(tag);
     return kind != KINDS.end() ? kind->second(document, joints)
@@ -389,11 +673,13 @@ std::string WithoutNulBytes(const std::string& html) {
 /// What the layout library measures with and draws into.
 class HtmlPage::Container final : public litehtml::document_container {
 public:
-    Container(const std::string& html, Vector2 viewSize, Sources sources)
+    Container(const std::string& html, Vector2 viewSize, Sources sources, const Toggled& toggled)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
         m_Context.load_master_stylesheet(PageStyleSheet().c_str());
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
+        Disclose(*m_Document->root(), toggled);
         NumberLists(*m_Document->root());
+        WriteQuoteMarks(*m_Document->root());
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view
@@ -430,6 +716,11 @@ public:
             left.pop_back();
             if (element->get_display() == litehtml::display_none)
                 continue;
+            // A disclosure's summary is tapped to open or shut it, wherever it lies, a link inside it aside.
+            if (const auto* const details = dynamic_cast<const PageDetails*>(element.get());
+                details && details->Summary())
+                AddLinkArea(links, fmt::format("{}{}", DISCLOSURE_TARGET, details->Index()),
+                            BorderBox(*details->Summary()));
             const char* href = std::string_view(element->get_tagName()) == "a" ? element->get_attr("href") : nullptr;
             if (!target && href) {
                 target = href;
@@ -457,7 +748,8 @@ private:
         metrics->x_height = size / 2;
         m_Fonts.push_back({size, weight >= BOLD_WEIGHT, style == litehtml::fontStyleItalic,
                            (decoration & litehtml::font_decoration_underline) != 0,
-                           (decoration & litehtml::font_decoration_linethrough) != 0, FamilyOf(family ? family : "")});
+                           (decoration & litehtml::font_decoration_linethrough) != 0, FamilyOf(family ? family : ""),
+                           t_DottedFont});
         return reinterpret_cast<litehtml::uint_ptr>(&m_Fonts.back());
     }
 
@@ -518,7 +810,9 @@ private:
             m_Items.push_back({place, ToColor(color), nullptr, text, font.size, font.bold, font.italic,
                                font.family == FontFamily::FixedWidth});
         }
-        if (font.underlined) {
+        if (font.underlined && font.dotted) {
+            AddDots(ToRect(at.x, at.bottom() - 1, at.width, 1), color);
+        } else if (font.underlined) {
             AddBox(ToRect(at.x, at.bottom() - 1, at.width, 1), color);
         }
         // Through the middle of the line, where a kanji's square is centred.
@@ -612,6 +906,19 @@ private:
         addEdge(borders.right, ToRect(at.right() - borders.right.width, at.y, borders.right.width, at.height));
     }
 
+    /// A line of dots a pixel square, a pixel apart, as browsers dot a thin line; drawn whole once the page has drawn
+    /// `MAX_DOTS`, so that no page of dotted words passes the items that a page may send.
+    void AddDots(const Rect& line, litehtml::web_color color) {
+        constexpr size_t MAX_DOTS = 16384;
+        constexpr float APART = 2;
+        if (m_Dots + static_cast<size_t>(line.width / APART) > MAX_DOTS)
+            return AddBox(line, color);
+        for (float x = 0; x < line.width; x += APART) {
+            AddBox({line.x + x, line.y, std::min(1.0f, line.width - x), line.height}, color);
+            ++m_Dots;
+        }
+    }
+
     void AddBox(const Rect& place, litehtml::web_color color) {
         if (color.alpha > 0 && place.width > 0 && place.height > 0) {
             m_Items.push_back({.place = place, .color = ToColor(color)});
@@ -673,15 +980,16 @@ private:
     /// How many items there were once the latest run and its lines were drawn.
     size_t m_RunEnd = 0;
     std::map<std::pair<char32_t, int>, Shape> m_Shapes;
+    size_t m_Dots = 0;
     std::string m_Clicked;
     Joints m_Joints;
     litehtml::context m_Context;
     litehtml::document::ptr m_Document;
 };
 
-HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources) {
+HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources, const Toggled& toggled) {
     const size_t before = t_Placements;
-    m_Container = std::make_unique<Container>(html, viewSize, std::move(sources));
+    m_Container = std::make_unique<Container>(html, viewSize, std::move(sources), toggled);
     m_Placements = t_Placements - before;
 }
 
@@ -705,6 +1013,15 @@ std::string HtmlPage::LinkAt(Vector2 point) {
 
 std::vector<HtmlPage::Link> HtmlPage::Links() const {
     return m_Container->Links();
+}
+
+std::optional<uint32_t> HtmlPage::DisclosureOf(std::string_view target) {
+    if (!target.starts_with(DISCLOSURE_TARGET))
+        return std::nullopt;
+    const std::optional<int64_t> index = Strings::ParseInt64(target.substr(DISCLOSURE_TARGET.size()));
+    if (!index || *index < 0 || *index > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<uint32_t>(*index);
 }
 
 std::string HtmlPage::Resolve(const std::string& base, const std::string& reference) {

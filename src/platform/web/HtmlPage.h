@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 class Texture;
 
 /// A page of HTML and CSS, laid out for one width. It runs no scripts, and loads and draws nothing by itself.
@@ -33,7 +35,11 @@ public:
     /// So that no page can fill the glyph atlas with one character.
     static constexpr int MAX_FONT_SIZE = 200;
 
-    HtmlPage(const std::string& html, Vector2 viewSize, Sources sources);
+    /// The disclosures (`details`) whose summary a tap has opened or closed, each by its place among the page's
+    /// from the first, nought.
+    using Toggled = std::set<uint32_t>;
+
+    HtmlPage(const std::string& html, Vector2 viewSize, Sources sources, const Toggled& toggled = {});
     ~HtmlPage();
 
     float Height() const;
@@ -48,6 +54,10 @@ public:
     /// link that is not laid out as a run of text. A click anywhere in one goes to its target, as `LinkAt` finds it,
     /// but for a pixel at their right and bottom edges, which the layout library counts in.
     std::vector<Link> Links() const;
+
+    /// The disclosure that a link's target opens or closes, where its summary's area is one (`Links`): a target
+    /// that no page can write, as no page holds a NUL byte (`Toggled`).
+    static std::optional<uint32_t> DisclosureOf(std::string_view target);
 
     /// Whether a page is small and shallow enough to lay out. The layout library takes time that grows faster than a
     /// page's depth and calls itself once for each level, so a page past these bounds is one that cannot be shown.

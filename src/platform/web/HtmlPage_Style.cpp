@@ -17,14 +17,16 @@ dialog, [hidden] { display: none }
 dialog[open] { display: block }
 html { color: black; line-height: 1.6 }
 body { margin: 16px }
-p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4 { margin: 0.7em 0 }
-h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
+p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4, h5, h6 { margin: 0.7em 0 }
+h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } h5 { font-size: 0.83em }
+h6 { font-size: 0.67em } small { font-size: 0.8em }
 big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
 rt { font-size: 0.5em }
 h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
 i, em, cite, dfn, var, address { font-style: italic }
 a[href], u, ins { text-decoration: underline } a[href] { color: #1a5fb4 }
 s, strike, del { text-decoration: line-through }
+abbr[title], acronym[title] { text-decoration: underline dotted }
 mark { background-color: yellow; color: black }
 ul, ol, menu, dir, dd, blockquote { padding-left: 1.5em }
 li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
@@ -53,6 +55,7 @@ td[nowrap], th[nowrap] { white-space: nowrap }
 hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
+iframe { display: inline-block; width: 300px; height: 150px; border: 2px inset gray }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
 img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
 img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }
@@ -108,6 +111,20 @@ Leading LeadingNumber(std::string_view value, uint64_t most, bool mayBeNegative)
         number = std::min(number * 10 + static_cast<uint64_t>(value[at] - '0'), most);
     leading.number = number;
     return leading;
+}
+
+/// A reference as a style's `url()` holds it, whatever it holds: the characters that would end it or its string, or
+/// that the library's reading of it trims or stops at, are written as the percent escapes that they stand for in an
+/// address, which lead where they lead.
+std::string UrlInStyle(std::string_view reference) {
+    std::string written;
+    for (const char c : reference) {
+        if (c == '"' || c == '\'' || c == '(' || c == ')' || c == '\\' || static_cast<unsigned char>(c) <= ' ')
+            written += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            written += c;
+    }
+    return written;
 }
 
 } // namespace
@@ -187,7 +204,8 @@ bool NamesFixedWidthFace(std::string_view names) {
 }
 
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
-                                                    const AttributeOf& table, const AttributeOf& body) {
+                                                    const AttributeOf& table, const AttributeOf& group,
+                                                    const AttributeOf& body) {
     std::vector<PresentationalHint> hints;
     const auto add = [&](std::string property, std::string value) {
         hints.push_back({std::move(property), std::move(value)});
@@ -202,6 +220,26 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
         return value ? DimensionAttribute(value, ignoringZero) : std::nullopt;
     };
     const auto pixels = [](uint64_t number) { return fmt::format("{}px", number); };
+    // A caption's, a group of rows' and a row's `align` set their text, as a cell's and a block's set theirs.
+    if (tag == "caption" || tag == "thead" || tag == "tbody" || tag == "tfoot" || tag == "tr") {
+        constexpr std::pair<std::string_view, std::string_view> ALIGNS[] = {
+            {"left", "left"}, {"center", "center"}, {"middle", "center"}, {"right", "right"}, {"justify", "justify"}};
+        const char* const align = own("align");
+        for (const auto& [written, place] : ALIGNS) {
+            if (align && Strings::EqualsIgnoreCase(align, written))
+                add("text-align", std::string(place));
+        }
+    }
+    // A picture behind the body, a table or a row, as behind a cell; a row's own or its group's.
+    if (tag == "body" || tag == "table" || tag == "tr") {
+        const char* const picture = own("background") || tag != "tr" ? own("background") : group("background");
+        if (picture && *picture)
+            add("background-image", fmt::format("url(\"{}\")", UrlInStyle(picture)));
+    }
+    if (tag == "tr" && !own("bgcolor")) {
+        if (const char* const color = group("bgcolor"))
+            add("background-color", color);
+    }
     if (tag == "font") {
         if (const char* const face = own("face"))
             add("font-family", NamesFixedWidthFace(face) ? "monospace" : "sans-serif");
@@ -237,7 +275,37 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
             if (align && Strings::EqualsIgnoreCase(align, place))
                 add("vertical-align", std::string(place));
         }
+    } else if (tag == "caption") {
+        // Below its table where it says so; `left` and `right` set its text there, as in browsers.
+        if (const char* const align = own("align")) {
+            if (Strings::EqualsIgnoreCase(align, "bottom") || Strings::EqualsIgnoreCase(align, "top"))
+                add("caption-side", Strings::ToLower(align));
+        }
+    } else if (tag == "body") {
+        // The page's margins, in pixels, a pair's (`marginwidth`) before each side's.
+        const auto margin = [&](std::string_view side, const char* pair, const char* single) {
+            const char* const value = own(pair) ? own(pair) : own(single);
+            if (const std::optional<uint64_t> width = value ? EdgeAttribute(value) : std::nullopt)
+                add(fmt::format("margin-{}", side), pixels(*width));
+        };
+        margin("top", "marginheight", "topmargin");
+        margin("bottom", "marginheight", "bottommargin");
+        margin("left", "marginwidth", "leftmargin");
+        margin("right", "marginwidth", "rightmargin");
+    } else if (tag == "iframe") {
+        if (const std::optional<std::string> width = dimension("width", false))
+            add("width", *width);
+        if (const std::optional<std::string> height = dimension("height", false))
+            add("height", *height);
     } else if (tag == "img") {
+        // A frame as wide as its `border`, in the colour of its text: a linked picture's is the link's
+        // (`PageElement::parse_styles`).
+        if (const char* const border = own("border")) {
+            if (const std::optional<uint64_t> width = EdgeAttribute(border)) {
+                onEachSide("border-{}-width", pixels(*width));
+                onEachSide("border-{}-style", "solid");
+            }
+        }
         if (const std::optional<std::string> across = dimension("hspace", false)) {
             add("margin-left", *across);
             add("margin-right", *across);
@@ -251,7 +319,8 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
         // visited.
         if (const char* const color = body("link"); color && own("href"))
             add("color", color);
-    } else if (tag == "body") {
+    }
+    if (tag == "body") {
         if (const char* const color = own("bgcolor"))
             add("background-color", color);
         if (const char* const color = own("text"))

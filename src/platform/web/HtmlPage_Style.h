@@ -78,9 +78,14 @@ using AttributeOf = std::function<const char*(const char* name)>;
 /// (`NamesFixedWidthFace`), a rule's `width`, `size`, `color` and `noshade`, a cell's `height` and its table's
 /// `cellpadding`, a group of rows' `valign`, a picture's `hspace` and `vspace`, the body's colours and its links'
 /// (`link`). They rank below the page's own styles, as in browsers. `table` gives an attribute of the cell's table and
-/// `body` one of the page's body.
+/// `body` one of the page's body. Also a picture's `border`, a caption's `align` (`bottom` as `caption-side`, which
+/// `PageTable` reads), the `align` of a row or a group of rows, the body's old margins (`marginwidth`, `leftmargin`,
+/// ...), and the picture (`background`) behind the body, a table or a row. The library draws nothing behind a group of
+/// rows, so a row takes its group's colour and picture where it has none of its own, as browsers draw them behind its
+/// cells; `group` gives an attribute of a row's group.
 std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const AttributeOf& own,
-                                                    const AttributeOf& table, const AttributeOf& body);
+                                                    const AttributeOf& table, const AttributeOf& group,
+                                                    const AttributeOf& body);
 
 /// A colour written as an attribute (`bgcolor="ffffcc"`, `color="#f00"`) as browsers read one, as `#rrggbb` or the
 /// name of a colour: a name as it is, else its letters read as hexadecimal digits, any other character as nought,

@@ -222,6 +222,9 @@ Bytes WritePageRequest(const PageInput& input) {
             writer.Text(body);
         }
     }
+    writer.Count(input.toggled.size());
+    for (const uint32_t disclosure : input.toggled)
+        writer.Word(disclosure);
     return writer.Take();
 }
 
@@ -244,6 +247,9 @@ Result<PageInput> ReadPageRequest(ByteView bytes) {
                 (*sources)[reference] = reader.Text("a source");
             }
         }
+        const size_t toggled = reader.Count("disclosures toggled", SIZE_MAX, sizeof(uint32_t));
+        for (size_t i = 0; i < toggled; ++i)
+            input.toggled.insert(reader.Word("a disclosure"));
         reader.End();
         return input;
     } catch (const Refusal& refusal) {

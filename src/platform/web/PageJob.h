@@ -12,6 +12,8 @@ struct PageInput {
     Vector2 viewSize;
     OrderedMap<std::string, std::string> styleSheets;
     OrderedMap<std::string, std::string> pictures;
+    /// The disclosures that taps have opened or shut (`HtmlPage::Toggled`).
+    HtmlPage::Toggled toggled;
 };
 
 /// A link's area on the page, in the page's pixels from its top-left corner, y growing downwards, and its target as

@@ -208,7 +208,7 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
     if (const Status bounds = HtmlPage::CheckBounds(input.html); !bounds)
         return bounds.Failed();
     PageSources sources(input);
-    const HtmlPage page(input.html, input.viewSize, sources.Sources());
+    const HtmlPage page(input.html, input.viewSize, sources.Sources(), input.toggled);
 
     PageAnswer answer;
     answer.height = page.Height();

@@ -406,6 +406,7 @@ void WebView::LoadURL(const std::string& address) {
     m_FinalAddress = m_Address;
     m_Downloads = {};
     m_Referred = {};
+    m_Toggled = {};
     m_Laying.reset();
     m_LayoutWaitsUntil.reset();
     m_NextLayout = {};
@@ -610,7 +611,7 @@ void WebView::StartJob() {
                                                : LaidOutPage()));
         return;
     }
-    PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};
+    PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size(), .toggled = m_Toggled};
     for (const auto& [reference, kind] : m_Referred) {
         // Against the page's address after its redirects, as browsers resolve them.
         if (auto body = Read(Resolve(m_FinalAddress, reference), kind)) {
@@ -776,7 +777,12 @@ void WebView::OnPointerClick(const PointerEventData& event) {
     }
     const Vector3 point = m_Content->InverseTransformPoint({event.position.x, event.position.y, 0});
     const std::string link = m_Page->LinkAt({point.x, -point.y});
-    if (link.starts_with(MESSAGE_SCHEME)) {
+    if (const std::optional<uint32_t> disclosure = HtmlPage::DisclosureOf(link)) {
+        // Laid out again opened or shut, where it is scrolled to, as the page shown goes on showing until then.
+        if (!m_Toggled.erase(*disclosure))
+            m_Toggled.insert(*disclosure);
+        m_IsStale = true;
+    } else if (link.starts_with(MESSAGE_SCHEME)) {
         m_OnMessage(PercentDecode(std::string_view(link).substr(MESSAGE_SCHEME.size())));
     } else if (const std::string address = link.empty() || link.starts_with('#') ? "" : Resolve(m_PageAddress, link);
                !address.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/events/PointerHandlers.h"
+#include "platform/web/HtmlPage.h"
 
 #include <chrono>
 #include <optional>
@@ -107,6 +108,8 @@ private:
     std::string m_PageAddress;
     /// Since the next address was asked for: the page shown stays where it was scrolled until that one is laid out.
     bool m_IsLeaving = false;
+    /// The disclosures of the page that taps on their summaries have opened or shut, until another address loads.
+    HtmlPage::Toggled m_Toggled;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
     /// A page shown whose layout again, with what it lacked, found no files for its page process: it is tried again

@@ -822,3 +822,65 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
     }
     game.Screenshot("web/notice-lists-and-code");
 }
+
+TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrowsersDrawThemAndATapOpensADisclosure) {
+    const std::string notice =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
+        " h2 { margin: 0 } .col { float: left; width: 420px } td, th { border: 1px solid #c9a27a }"
+        " summary { color: #8a4b12 }</style>"
+        "<h2>ギルド大会のおしらせ</h2>"
+        "<div class=col><p>団長は<q>みんなで<q>優勝</q>しよう</q>と言った。"
+        "<p lang=en>Our captain said <q>let's win the <q>cup</q></q>.</p>"
+        "<p><abbr title=\"スーパースペシャルレア\">SSR</abbr>と<acronym title=\"ウルトラレア\">UR</acronym>が出ます。"
+        "<h5>小見出し（h5）</h5><h6>注記（h6）</h6></div>"
+        "<div class=col><table cellspacing=0 cellpadding=4><caption align=bottom>表：大会の報酬</caption>"
+        "<col width=160><col width=100><tr><th>順位<th>報酬<tr><td>1位<td>石×500<tr><td>2位<td>石×300</table>"
+        "<details><summary>参加の条件</summary><p>ランク20以上のギルドが参加できます。</details>"
+        "<details open><summary>日程</summary>1月10日から1月17日まで</details>"
+        "<details><summary>報酬の受け取り方</summary>プレゼントボックスから受け取れます。</details></div>";
+    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
+    root.WebView()->Open("お知らせ", "https://news.example/cup");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("1月10日から1月17日まで"); });
+    game.RunFrames(10);
+    std::map<std::string, Rect> texts;
+    const auto read = [&] {
+        texts.clear();
+        game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+            if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
+                texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
+                                          node.Size().y};
+            return false;
+        });
+    };
+    read();
+    // The quotations in their language's marks, the shut disclosure's summary alone, the open one's text below its
+    // summary, and the caption below its table.
+    EXPECT_TRUE(texts.contains("団長は「みんなで『優勝』しよう」と言った。"));
+    EXPECT_TRUE(texts.contains("Our captain said “let's win the ‘cup’”."));
+    EXPECT_FALSE(game.ShowsText("ランク20以上のギルドが参加できます。"));
+    ASSERT_TRUE(texts.contains("▶ 参加の条件") && texts.contains("▼ 日程") && texts.contains("表：大会の報酬") &&
+                texts.contains("2位"));
+    EXPECT_LT(texts["表：大会の報酬"].y, texts["2位"].y) << "below the rows, y up";
+    // The headings centred in columns of 160 and 100 px, as their cols give them.
+    EXPECT_NEAR(texts["報酬"].Center().x - texts["順位"].Center().x, 160 / 2 + 100 / 2, 1);
+    const Vector2 summary{texts["▶ 参加の条件"].x, texts["▶ 参加の条件"].y};
+    // A tap on the summary opens it where the page is, the rest moved down below it.
+    const auto corners = game.WaitFor(ByText("▶ 参加の条件", "WebView"))->WorldCorners();
+    game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    game.WaitUntil("the condition",
+                   [&] { return !view->IsLoading() && game.ShowsText("ランク20以上のギルドが参加できます。"); });
+    game.RunFrames(10);
+    read();
+    ASSERT_TRUE(texts.contains("▼ 参加の条件") && texts.contains("▼ 日程") && texts.contains("▶ 報酬の受け取り方"));
+    EXPECT_FALSE(game.ShowsText("プレゼントボックスから受け取れます。"));
+    EXPECT_EQ(Vector2(texts["▼ 参加の条件"].x, texts["▼ 参加の条件"].y), summary);
+    EXPECT_LT(texts["▼ 日程"].y, summary.y - 2 * texts["▼ 参加の条件"].height) << "a paragraph lower, y up";
+    game.Screenshot("web/notice-quotes-and-disclosures");
+    // And a second tap shuts it again.
+    game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    game.WaitUntil("the condition hidden", [&] {
+        return !view->IsLoading() && !game.ShowsText("ランク20以上のギルドが参加できます。") &&
+               game.ShowsText("▶ 参加の条件");
+    });
+}

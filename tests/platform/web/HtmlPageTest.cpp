@@ -738,8 +738,8 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
              Placed{"list-style: japanese-informal inside", "<li value=11 style='text-indent: 10%'>あ", "十一、", 67,
                     0},
              Placed{"list-style: decimal inside", "<li style='text-indent: -5%'>あ", "1.", 12, 6},
-             // Held to its most, 2 to the 24th pixels.
-             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 16777246, 0},
+             // Held to its most, 1,000 % of the item's 370 px.
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 99999999999%'>あ", "あ、", 3730, 0},
              Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
          }) {
         const HtmlPage page(
@@ -787,15 +787,19 @@ TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
     }
 }
 
+/// A page of text 20 px high without the body's margin.
+HtmlPage Plain(const std::string& body, const HtmlPage::Toggled& toggled = {}) {
+    return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES, toggled);
+}
+
+/// The first item whose text ends with `text`; an empty one where there is none.
+HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
+    const auto found =
+        std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
+    return found == page.Items().end() ? HtmlPage::Item{} : *found;
+}
+
 TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
-    const auto itemOf = [](const HtmlPage& page, std::string_view text) {
-        const auto found =
-            std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
-        return found == page.Items().end() ? HtmlPage::Item{} : *found;
-    };
-    const auto laidOut = [](const std::string& body) {
-        return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES);
-    };
     // A word that is not to break, but where it marks that it may.
     EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定チケット×１</nobr>をどうぞ)", 400)),
               "ＳＳＲ確定チケット×１|をどうぞ");
@@ -805,25 +809,25 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     EXPECT_EQ(
         LinesOf(LaidOutLines(R"(<table style="width: 100px"><tr><td nowrap>ＳＳＲ確定チケット<td>あ</table>)", 400)),
         "ＳＳＲ確定チケットあ");
-    EXPECT_EQ(itemOf(laidOut("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
+    EXPECT_EQ(ItemOf(Plain("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
     // Old markup's sizes, by their number or steps from the middle one, and its page's colours.
-    const HtmlPage sized = laidOut("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
-                                   "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
-                                   "<p><font size=x>無</font>");
-    EXPECT_EQ(itemOf(sized, "大").fontSize, itemOf(sized, "五").fontSize);
-    EXPECT_EQ(itemOf(sized, "小").fontSize, itemOf(sized, "二").fontSize);
-    EXPECT_EQ(itemOf(sized, "微").fontSize, itemOf(sized, "一").fontSize);
-    EXPECT_GT(itemOf(sized, "大").fontSize, itemOf(sized, "小").fontSize);
-    EXPECT_GT(itemOf(sized, "小").fontSize, itemOf(sized, "微").fontSize);
-    EXPECT_EQ(itemOf(sized, "無").fontSize, 20);
+    const HtmlPage sized = Plain("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
+                                 "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
+                                 "<p><font size=x>無</font>");
+    EXPECT_EQ(ItemOf(sized, "大").fontSize, ItemOf(sized, "五").fontSize);
+    EXPECT_EQ(ItemOf(sized, "小").fontSize, ItemOf(sized, "二").fontSize);
+    EXPECT_EQ(ItemOf(sized, "微").fontSize, ItemOf(sized, "一").fontSize);
+    EXPECT_GT(ItemOf(sized, "大").fontSize, ItemOf(sized, "小").fontSize);
+    EXPECT_GT(ItemOf(sized, "小").fontSize, ItemOf(sized, "微").fontSize);
+    EXPECT_EQ(ItemOf(sized, "無").fontSize, 20);
     const HtmlPage coloured(R"(<body bgcolor="#ff0000" text="lime">あ)", {400, 600}, NO_SOURCES);
     ASSERT_FALSE(coloured.Items().empty());
     EXPECT_EQ(coloured.Items().front().color, Color::FromBytes(255, 0, 0));
     EXPECT_EQ(coloured.Items().front().place, Rect(0, 0, 400, 600));
-    EXPECT_EQ(itemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
     // Code and its kin in the fixed-width face; the rest in the game's.
     for (const char* tag : {"code", "kbd", "samp", "tt", "pre", "listing", "xmp"}) {
-        const HtmlPage page = laidOut(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
+        const HtmlPage page = Plain(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
         const auto fixed = std::ranges::find_if(page.Items(), [](const auto& item) { return item.fixedWidth; });
         ASSERT_NE(fixed, page.Items().end()) << tag;
         EXPECT_EQ(fixed->text, "iiii") << tag;
@@ -850,14 +854,14 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
              Face{R"(<code><font face="">a</font></code>)", false},
              Face{R"(<style>font { font-family: monospace }</style><font face="Arial">a</font>)", true},
          }) {
-        EXPECT_EQ(laidOut(html).Items().back().fixedWidth, isFixed) << html;
+        EXPECT_EQ(Plain(html).Items().back().fixedWidth, isFixed) << html;
     }
     // A line break clear of the floats on its side, as its `clear` says.
     for (const auto& [clear, x] : {std::pair{"all", 0}, {"both", 0}, {"LEFT", 0}, {"right", 50}, {"x", 50}}) {
         const HtmlPage page =
-            laidOut(fmt::format("<div style='float: left; width: 50px; height: 50px'></div>あ<br clear={}>い", clear));
-        EXPECT_EQ(itemOf(page, "い").place.x, x) << clear;
-        EXPECT_EQ(itemOf(page, "い").place.y >= 50, x == 0) << clear;
+            Plain(fmt::format("<div style='float: left; width: 50px; height: 50px'></div>あ<br clear={}>い", clear));
+        EXPECT_EQ(ItemOf(page, "い").place.x, x) << clear;
+        EXPECT_EQ(ItemOf(page, "い").place.y >= 50, x == 0) << clear;
     }
     // A picture's `align` floats it to its side, with room before the text, and its `hspace` and `vspace` are its
     // margins: the text beside a picture 30 px a side.
@@ -882,8 +886,8 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
              Picture{"hspace=10 style='margin: 0'", {30, 10}},
          }) {
         const HtmlPage page =
-            laidOut(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
-        EXPECT_EQ(Vector2(itemOf(page, "あいう").place.x, itemOf(page, "あいう").place.y), text) << attributes;
+            Plain(fmt::format("<div style='width: 120px'><img width=30 height=30 {}>あいう</div>", attributes));
+        EXPECT_EQ(Vector2(ItemOf(page, "あいう").place.x, ItemOf(page, "あいう").place.y), text) << attributes;
     }
     // A table inside what centres its text, or sets it at the right, is set there too, as browsers align it; a
     // table of its own alignment keeps it.
@@ -894,38 +898,38 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
                                   {"<table width=100%><tr><td align=center><table><tr><td>あ</table></table>", 190},
                                   {"<center><table align=left><tr><td>あ</table></center>", 6},
                                   {"<div align=left><table><tr><td>あ</table></div>", 6}}) {
-        EXPECT_EQ(itemOf(laidOut(html), "あ").place.x, x) << html;
+        EXPECT_EQ(ItemOf(Plain(html), "あ").place.x, x) << html;
     }
     // A `pre` that may wrap keeps its spaces and wraps its lines.
     EXPECT_EQ(LinesOf(LaidOutLines("<pre wrap style='width: 90px'>ab cd ef</pre><pre>gh ij</pre>", 400)),
               "ab cd |ef|gh ij");
     // Only an anchor with a target is drawn as a link, in the colour that the page's body gives links, below its own
     // styles.
-    const HtmlPage links = laidOut("<a name=top>あ</a><p><a href=x>い</a>");
-    EXPECT_EQ(itemOf(links, "あ").color, Color::FromBytes(0, 0, 0));
-    EXPECT_NE(itemOf(links, "い").color, Color::FromBytes(0, 0, 0));
+    const HtmlPage links = Plain("<a name=top>あ</a><p><a href=x>い</a>");
+    EXPECT_EQ(ItemOf(links, "あ").color, Color::FromBytes(0, 0, 0));
+    EXPECT_NE(ItemOf(links, "い").color, Color::FromBytes(0, 0, 0));
     EXPECT_EQ(std::ranges::count_if(links.Items(), [](const auto& item) { return item.text.empty(); }), 1)
         << "one underline";
     const HtmlPage bodyLinks(R"(<body link="red"><a href=x>あ</a><a>い</a><b><a href=y>う</a></b>)", {400, 600},
                              NO_SOURCES);
-    EXPECT_EQ(itemOf(bodyLinks, "あ").color, Color::FromBytes(255, 0, 0));
-    EXPECT_EQ(itemOf(bodyLinks, "い").color, Color::FromBytes(0, 0, 0));
-    EXPECT_EQ(itemOf(bodyLinks, "う").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "あ").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "い").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(ItemOf(bodyLinks, "う").color, Color::FromBytes(255, 0, 0));
     const HtmlPage styledLinks(R"(<style>a { color: lime }</style><body link="red"><a href=x>あ</a>)", {400, 600},
                                NO_SOURCES);
-    EXPECT_EQ(itemOf(styledLinks, "あ").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(styledLinks, "あ").color, Color::FromBytes(0, 255, 0));
     // A reading after its text, small, in the page's brackets for it.
-    const HtmlPage read = laidOut("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
+    const HtmlPage read = Plain("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
     EXPECT_EQ(LinesOf(LaidOutLines("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>", 400)), "漢字（かんじ）");
-    EXPECT_EQ(itemOf(read, "かんじ").fontSize, 10);
+    EXPECT_EQ(ItemOf(read, "かんじ").fontSize, 10);
     // A listing keeps its spaces, and xmp its markup as text.
     EXPECT_EQ(LinesOf(LaidOutLines("<listing>a   b</listing><xmp><b>c</b>  d</xmp>", 400)), "a   b|<b>c</b>  d");
     // Centred, struck through, marked, larger and smaller, and hidden.
-    const HtmlPage page = laidOut("<center>あ</center><p><s>い</s><p><del>う</del><p>x<mark>え</mark><p><big>お</big>"
-                                  "<p>x<sub>か</sub><p>x<sup>き</sup><p hidden>く<template>け</template>");
-    EXPECT_EQ(itemOf(page, "あ").place.Center().x, 200);
+    const HtmlPage page = Plain("<center>あ</center><p><s>い</s><p><del>う</del><p>x<mark>え</mark><p><big>お</big>"
+                                "<p>x<sub>か</sub><p>x<sup>き</sup><p hidden>く<template>け</template>");
+    EXPECT_EQ(ItemOf(page, "あ").place.Center().x, 200);
     for (const char* struck : {"い", "う"}) {
-        const Rect place = itemOf(page, struck).place;
+        const Rect place = ItemOf(page, struck).place;
         EXPECT_TRUE(std::ranges::any_of(page.Items(),
                                         [&](const HtmlPage::Item& item) {
                                             return item.text.empty() && item.place.height == 1 &&
@@ -940,11 +944,11 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     ASSERT_NE(marked, page.Items().end());
     EXPECT_EQ(std::prev(marked)->color, Color::FromBytes(255, 255, 0));
     EXPECT_EQ(std::prev(marked)->place.x, marked->place.x);
-    EXPECT_GT(itemOf(page, "お").fontSize, 20);
-    EXPECT_LT(itemOf(page, "か").fontSize, 20);
-    EXPECT_LT(itemOf(page, "き").fontSize, 20);
-    EXPECT_EQ(itemOf(page, "く").text, "");
-    EXPECT_EQ(itemOf(page, "け").text, "");
+    EXPECT_GT(ItemOf(page, "お").fontSize, 20);
+    EXPECT_LT(ItemOf(page, "か").fontSize, 20);
+    EXPECT_LT(ItemOf(page, "き").fontSize, 20);
+    EXPECT_EQ(ItemOf(page, "く").text, "");
+    EXPECT_EQ(ItemOf(page, "け").text, "");
 }
 
 TEST(HtmlPage, ATablesBorderFramesItAndItsCellsAndItsHeaderAndFooterRowsAreDrawnInTheirPlaces) {
@@ -1172,6 +1176,263 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
                                              testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
                                              testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
+}
+
+TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
+    struct Quoted {
+        const char* html;
+        const char* text;
+    };
+    for (const auto& [html, text] : {
+             Quoted{"<q>あ</q>", "「あ」"},
+             Quoted{"<q>あ<q>い<q>う</q></q></q>え<q>お</q>", "「あ『い『う』』」え「お」"},
+             Quoted{"<p lang=en><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=JA-jp><q>あ</q>", "「あ」"},
+             Quoted{"<p lang=''><q>あ</q>", "「あ」"},
+             Quoted{"<div lang=en-US><q>a<q lang=ja>い</q></q></div>", "“a『い』”"},
+             Quoted{"<div lang=ja><p lang=zh><q>中</q></div>", "“中”"},
+             // The page's own marks and rules come before the language's.
+             Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
+             Quoted{"<style>q { quotes: none }</style><q>a</q>", "a"},
+             Quoted{"<style>q::before { content: none }</style><q>a</q><q>b</q>", "ab"},
+             Quoted{R"(<style>q::after { content: "!" }</style><q>a</q><q>b</q>)", "「a!『b!"},
+             Quoted{"<style>q::before { content: no-open-quote }</style><q>a</q><q>b</q>", "a」b」"},
+             Quoted{"<style>h2::before { content: open-quote } h2::after { content: close-quote }</style><h2>題</h2>",
+                    "「題」"},
+             Quoted{"<q hidden>a</q><q>b</q>", "「b」"},
+         }) {
+        EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
+    }
+    // The mark is styled as the page's pseudo-element says, and keeps the text beside it as browsers do: an opening
+    // mark never ends a line.
+    const HtmlPage red = Plain("<style>q::before { color: red }</style><q>あ</q>");
+    EXPECT_EQ(ItemOf(red, "「").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(red, "あ」").color, Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 80px; font-size: 20px">あいう<q>えお</q></div>)", 400)),
+              "あいう|「えお」");
+}
+
+TEST(HtmlPage, AShutDisclosureShowsItsSummaryAloneAndATapOnItOpensIt) {
+    const std::string page = "<details><summary>見出し</summary>本文<p>段落</details>"
+                             "<details open><summary>開<a href=x>リンク</a></summary>中身</details>"
+                             "<details><summary>外</summary><details open><summary>内</summary>奥</details></details>"
+                             "<details>要約なし</details>";
+    struct Shown {
+        HtmlPage::Toggled toggled;
+        const char* lines;
+    };
+    for (const auto& [toggled, lines] : {
+             Shown{{}, "▶ 見出し|▼ 開リンク|中身|▶ 外|要約なし"},
+             Shown{{0}, "▼ 見出し|本文|段落|▼ 開リンク|中身|▶ 外|要約なし"},
+             Shown{{1}, "▶ 見出し|▶ 開リンク|▶ 外|要約なし"},
+             Shown{{2}, "▶ 見出し|▼ 開リンク|中身|▼ 外|▼ 内|奥|要約なし"},
+             Shown{{2, 3}, "▶ 見出し|▼ 開リンク|中身|▼ 外|▶ 内|要約なし"},
+             Shown{{3}, "▶ 見出し|▼ 開リンク|中身|▶ 外|要約なし"},
+         }) {
+        const HtmlPage laidOut = Plain(page, toggled);
+        std::vector<std::u32string> texts;
+        for (PageLine& line : PageLines(laidOut))
+            texts.push_back(std::move(line.text));
+        EXPECT_EQ(LinesOf(texts), lines) << testing::PrintToString(toggled);
+    }
+    // A tap anywhere on a summary's line toggles its disclosure, by its place in the page; a link inside the summary
+    // goes where it goes.
+    const HtmlPage shut = Plain(page);
+    std::vector<std::optional<uint32_t>> disclosures;
+    for (const HtmlPage::Link& link : shut.Links())
+        disclosures.push_back(HtmlPage::DisclosureOf(link.target));
+    EXPECT_THAT(disclosures, testing::ElementsAre(0, 1, std::nullopt, 2));
+    const HtmlPage::Link first = shut.Links().front();
+    EXPECT_EQ(first.place, Rect(0, 0, 400, 32)) << "the summary's whole line";
+    EXPECT_EQ(shut.Links()[2].target, "x");
+    // No page writes a target that toggles one.
+    const HtmlPage written = Plain("<a href='&#0;details:0'>あ</a><a href='details:0'>い</a>");
+    for (const HtmlPage::Link& link : written.Links())
+        EXPECT_EQ(HtmlPage::DisclosureOf(link.target), std::nullopt) << link.target;
+}
+
+TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
+    // The smaller headings, and their margins.
+    const HtmlPage headings = Plain("<h4>四</h4><h5>五</h5><h6>六</h6>");
+    EXPECT_EQ(ItemOf(headings, "四").fontSize, 20);
+    EXPECT_EQ(ItemOf(headings, "五").fontSize, 17);
+    EXPECT_EQ(ItemOf(headings, "六").fontSize, 13);
+    EXPECT_GE(ItemOf(headings, "六").place.y - ItemOf(headings, "五").place.Max().y, 0.7f * 17);
+    // An abbreviation with a title is underlined with dots in its text's colour; one without is not.
+    const HtmlPage abbreviations = Plain("<abbr title='限定'>SSR</abbr> <acronym title=x>UR</acronym> <abbr>LR</abbr>");
+    const auto dotsUnder = [&](std::string_view text) {
+        const Rect word = ItemOf(abbreviations, text).place;
+        return std::ranges::count_if(abbreviations.Items(), [&](const HtmlPage::Item& item) {
+            return item.text.empty() && item.place.width == 1 && item.place.height == 1 &&
+                   item.place.y == word.Max().y - 1 && item.place.x >= word.x && item.place.x < word.Max().x;
+        });
+    };
+    EXPECT_EQ(dotsUnder("SSR"), static_cast<long>(std::ceil(ItemOf(abbreviations, "SSR").place.width / 2)));
+    EXPECT_GT(dotsUnder("UR"), 0);
+    EXPECT_EQ(dotsUnder("LR"), 0);
+    EXPECT_EQ(std::ranges::count_if(abbreviations.Items(), [](const auto& item) { return item.text.empty(); }),
+              dotsUnder("SSR") + dotsUnder("UR"));
+    // A column's width from its `col` or its group, where no cell gives one; a caption's place and side.
+    struct Table {
+        const char* html;
+        const char* text;
+        Rect place;
+    };
+    for (const auto& [html, text, place] : {
+             Table{"<table cellspacing=0><col width=200><tr><td>あ<td>い</table>", "い", {204, 8, 20, 25}},
+             Table{"<table cellspacing=0><colgroup width=100 span=2></colgroup><tr><td>あ<td>い<td>う</table>",
+                   "う",
+                   {204, 8, 20, 25}},
+             Table{"<table cellspacing=0><colgroup width=100><col><col width=50></colgroup><tr><td>あ<td>い<td>う"
+                   "</table>",
+                   "う",
+                   {154, 8, 20, 25}},
+             Table{"<table cellspacing=0><col span=2 width=60><tr><td>あ<td>い<td>う</table>", "う", {124, 8, 20, 25}},
+             Table{"<table cellspacing=0><col width=200><tr><td width=20>あ<td>い</table>", "い", {32, 8, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption>題</caption><tr><td>あ</table>", "題", {90, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=LEFT>題</caption><tr><td>あ</table>",
+                   "題",
+                   {0, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=right>題</caption><tr><td>あ</table>",
+                   "題",
+                   {180, 4, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ</table>",
+                   "題",
+                   {90, 44, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ</table>",
+                   "あ",
+                   {4, 8, 20, 25}},
+             Table{"<style>caption { caption-side: bottom }</style><table cellspacing=0 width=200><caption>題"
+                   "</caption><tr><td>あ</table>",
+                   "題",
+                   {90, 44, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>下</caption><caption>上</caption><tr><td>あ"
+                   "</table>",
+                   "あ",
+                   {4, 40, 20, 25}},
+             Table{"<table cellspacing=0 width=200><caption align=bottom>下</caption><caption>上</caption><tr><td>あ"
+                   "</table>",
+                   "下",
+                   {90, 76, 20, 25}},
+             Table{"<table cellspacing=0 width=200><tr align=right><td>あ</table>", "あ", {176, 8, 20, 25}},
+             Table{"<table cellspacing=0 width=200><tbody align=center><tr><td>あ</table>", "あ", {90, 8, 20, 25}},
+         }) {
+        const Rect at = ItemOf(Plain(html), text).place;
+        EXPECT_EQ(at, place) << html << ": " << at.x << ", " << at.y << ", " << at.width << ", " << at.height;
+    }
+    // A bottom caption lies outside the table's frame.
+    const HtmlPage framed = Plain("<table border=1 cellspacing=0 width=200><caption align=bottom>題</caption><tr><td>あ"
+                                  "</table>");
+    const float frameBottom =
+        std::ranges::max(framed.Items() | std::views::filter([](const auto& item) { return item.text.empty(); }) |
+                         std::views::transform([](const auto& item) { return item.place.Max().y; }));
+    EXPECT_LE(frameBottom, ItemOf(framed, "題").place.y);
+    // A picture's `border` frames it in its text's colour, a linked picture's in its link's.
+    struct Framed {
+        const char* html;
+        float width;
+        Color color;
+    };
+    for (const auto& [html, width, color] : {
+             Framed{"<img width=30 height=30 border=2>", 2, Color::FromBytes(0, 0, 0)},
+             Framed{"<font color=red><img width=30 height=30 border=1></font>", 1, Color::FromBytes(255, 0, 0)},
+             Framed{"<a href=x><img width=30 height=30 border=3></a>", 3, Color::FromBytes(0x1a, 0x5f, 0xb4)},
+             Framed{"<img width=30 height=30 border=3 style='border-color: lime'>", 3, Color::FromBytes(0, 255, 0)},
+             Framed{"<img width=30 height=30 border=0>", 0, {}},
+             Framed{"<img width=30 height=30 border=x>", 0, {}},
+             Framed{"<img width=30 height=30>", 0, {}},
+         }) {
+        const HtmlPage page = Plain(html);
+        const auto edge = std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) {
+            return item.text.empty() && item.place.width > item.place.height;
+        });
+        if (width == 0) {
+            EXPECT_EQ(edge, page.Items().end()) << html;
+            continue;
+        }
+        ASSERT_NE(edge, page.Items().end()) << html;
+        EXPECT_EQ(edge->place, Rect(0, 0, 30 + 2 * width, width)) << html;
+        EXPECT_EQ(edge->color, color) << html;
+    }
+    // The body's margins as its old attributes give them: its text 4 px into a line of 24 px text.
+    struct Margins {
+        const char* attributes;
+        Vector2 text;
+    };
+    for (const auto& [attributes, text] : {
+             Margins{"", {16, 20}},
+             Margins{"topmargin=0 leftmargin=5", {5, 4}},
+             Margins{"marginwidth=7 marginheight=3 leftmargin=0 topmargin=0", {7, 7}},
+             Margins{"marginwidth=x", {16, 20}},
+             Margins{"leftmargin=0 style='margin-left: 9px'", {9, 20}},
+         }) {
+        const HtmlPage page(fmt::format("<body {}>あ", attributes), {400, 600}, NO_SOURCES);
+        EXPECT_EQ(Vector2(ItemOf(page, "あ").place.x, ItemOf(page, "あ").place.y), text) << attributes;
+    }
+    // A picture behind the body, a table, a group of rows or a row, as behind a cell, asked for by its reference
+    // whatever that holds; a group's colour behind its rows.
+    struct Behind {
+        const char* html;
+        const char* asked;
+    };
+    for (const auto& [html, asked] : {
+             Behind{"<body background=b.png>あ", "b.png"},
+             Behind{"<table background=t.png><tr><td>あ</table>", "t.png"},
+             Behind{"<table><tbody background=g.png><tr><td>あ</table>", "g.png"},
+             Behind{"<table><tr background=r.png><td>あ</table>", "r.png"},
+             Behind{"<table><tr><td background=c.png>あ</table>", "c.png"},
+             Behind{R"(<body background='a b"(1).png'>あ)", "a%20b%22%281%29.png"},
+             Behind{"<table><tbody background=g.png><tr background=r.png><td>あ</table>", "r.png"},
+             Behind{"<body background=''>あ", ""},
+             Behind{"<style>body { background-image: url(s.png) }</style><body background=b.png>あ", "s.png"},
+         }) {
+        std::set<std::string> references;
+        const HtmlPage page(std::string("<body style='margin: 0'>") + html, {400, 600},
+                            {.picture =
+                                 [&](const std::string& reference) {
+                                     references.insert(reference);
+                                     return Ref<Texture>();
+                                 },
+                             .styleSheet = [](const std::string&) { return std::string(); }});
+        EXPECT_EQ(Strings::Join({references.begin(), references.end()}, ","), asked) << html;
+    }
+    const HtmlPage group = Plain("<table><tbody bgcolor=red><tr><td>あ<tr bgcolor=lime><td>い</table>");
+    std::vector<std::pair<Color, Rect>> behind;
+    for (const HtmlPage::Item& item : group.Items()) {
+        if (item.text.empty())
+            behind.emplace_back(item.color, item.place);
+    }
+    EXPECT_THAT(behind, testing::UnorderedElementsAre(testing::Pair(Color::FromBytes(255, 0, 0), Rect(2, 2, 28, 40)),
+                                                      testing::Pair(Color::FromBytes(0, 255, 0), Rect(2, 44, 28, 40))));
+    // A frame for another page is an empty box of its size in a 2 px frame, what the page writes in it no text of
+    // the page's.
+    for (const auto& [html, size] : {std::pair{"<iframe>x</iframe>あ", Vector2(304, 154)},
+                                     {"<iframe width=100 height=60>x</iframe>あ", Vector2(104, 64)},
+                                     {"<iframe width=x height=60>x<b>y</b></iframe>あ", Vector2(304, 64)}}) {
+        const HtmlPage page = Plain(html);
+        EXPECT_EQ(InkedText(page), U"あ") << html;
+        EXPECT_EQ(ItemOf(page, "あ").place.x, size.x) << html;
+        Vector2 frame;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty())
+                frame = {std::max(frame.x, item.place.Max().x), std::max(frame.y, item.place.Max().y)};
+        }
+        EXPECT_EQ(frame, size) << html;
+    }
+    // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
+    // that far to the left of the page leaves its text out of it, as browsers hide it there.
+    for (const auto& [indent, x] :
+         std::initializer_list<std::pair<const char*, std::optional<float>>>{{"99999999999px", 10000},
+                                                                             {"99999999em", 10000},
+                                                                             {"99999999vw", 10000},
+                                                                             {"9999999999%", 4000},
+                                                                             {"9000px", 9000},
+                                                                             {"20em", 400},
+                                                                             {"-20px", -20},
+                                                                             {"-99999999999px", std::nullopt}}) {
+        const HtmlPage::Item drawn = ItemOf(Plain(fmt::format("<p style='text-indent: {}'>あ", indent)), "あ");
+        EXPECT_EQ(drawn.text.empty() ? std::nullopt : std::optional(drawn.place.x), x) << indent;
+    }
 }
 
 } // namespace

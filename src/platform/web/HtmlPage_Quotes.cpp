@@ -1,0 +1,131 @@
+#include "platform/web/HtmlPage_Quotes.h"
+
+#include <litehtml/litehtml.h>
+// After the library's own header, which its elements need.
+#include <litehtml/el_text.h>
+
+namespace {
+
+/// The marks that open and close a quotation at each depth, the last pair for any depth past them.
+using QuoteMarks = std::vector<std::pair<std::string, std::string>>;
+
+/// The marks that an element's quotations take: those that the page's `quotes` gives it, or else those of its
+/// language, as browsers' own sheets give them: 「」 and 『』 within them in Japanese, and “” and ‘’ in any other. An
+/// element of no language, or of one left empty, is in the page's: Japanese, as a Japanese phone's browser takes it.
+QuoteMarks QuoteMarksOf(const litehtml::element& element) {
+    const std::string quotes = Strings::ToLower(Strings::Trim(element.get_style_property("quotes", true, "")));
+    if (quotes == "none")
+        return {};
+    if (!quotes.empty() && quotes != "auto") {
+        // Pairs of strings in either quote mark, as the page writes them.
+        std::vector<std::string> marks;
+        const std::string_view written = element.get_style_property("quotes", true, "");
+        for (size_t at = 0; at < written.size();) {
+            const char mark = written[at];
+            if (mark != '"' && mark != '\'') {
+                ++at;
+                continue;
+            }
+            const size_t end = std::min(written.find(mark, at + 1), written.size());
+            marks.emplace_back(written.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        QuoteMarks pairs;
+        for (size_t i = 0; i + 1 < marks.size(); i += 2)
+            pairs.emplace_back(marks[i], marks[i + 1]);
+        if (!pairs.empty())
+            return pairs;
+    }
+    std::string_view language;
+    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
+        if (const char* const lang = at->get_attr("lang")) {
+            language = lang;
+            break;
+        }
+    }
+    language = language.substr(0, language.find('-'));
+    if (language.empty() || Strings::EqualsIgnoreCase(language, "ja"))
+        return {{"「", "」"}, {"『", "』"}};
+    return {{"“", "”"}, {"‘", "’"}};
+}
+
+} // namespace
+
+void WriteQuoteMarks(litehtml::element& root) {
+    enum class Quote { None, Open, Close, NoOpen, NoClose };
+    const auto quoteOf = [](const litehtml::element* pseudo, bool isQuotation, bool isBefore) {
+        const std::string content =
+            pseudo ? Strings::ToLower(Strings::Trim(pseudo->get_style_property("content", false, ""))) : "";
+        if (content.empty())
+            return isQuotation ? (isBefore ? Quote::Open : Quote::Close) : Quote::None;
+        return content == "open-quote"       ? Quote::Open
+               : content == "close-quote"    ? Quote::Close
+               : content == "no-open-quote"  ? Quote::NoOpen
+               : content == "no-close-quote" ? Quote::NoClose
+                                             : Quote::None;
+    };
+    int depth = 0;
+    // Writes the mark into the pseudo-element, or else at that end of the element's children.
+    const auto write = [&](litehtml::element& element, litehtml::element* pseudo, Quote quote, bool isBefore) {
+        if (quote == Quote::None)
+            return;
+        const QuoteMarks marks = quote == Quote::Open || quote == Quote::Close ? QuoteMarksOf(element) : QuoteMarks{};
+        std::string mark;
+        if (quote == Quote::Open || quote == Quote::NoOpen) {
+            if (!marks.empty())
+                mark = marks[std::min<size_t>(depth, marks.size() - 1)].first;
+            ++depth;
+        } else if (depth > 0) {
+            --depth;
+            if (!marks.empty())
+                mark = marks[std::min<size_t>(depth, marks.size() - 1)].second;
+        }
+        if (mark.empty())
+            return;
+        auto* const holder = dynamic_cast<litehtml::html_tag*>(pseudo ? pseudo : &element);
+        if (!holder)
+            return;
+        const auto text = std::make_shared<litehtml::el_text>(mark.c_str(), element.get_document());
+        text->parent(holder->shared_from_this());
+        litehtml::elements_vector& children = holder->children();
+        children.insert(pseudo || !isBefore ? children.end() : children.begin(), text);
+        text->parse_styles(false);
+    };
+    // Walked without recursion, in the order of the page: each element's opening before its children, its closing
+    // after them.
+    struct Left {
+        litehtml::element* element;
+        bool isClosing;
+    };
+    std::vector<Left> left{{&root, false}};
+    while (!left.empty()) {
+        const auto [element, isClosing] = left.back();
+        left.pop_back();
+        if (element->get_display() == litehtml::display_none)
+            continue;
+        const bool isQuotation = std::string_view(element->get_tagName()) == "q";
+        const size_t count = element->get_children_count();
+        const auto pseudo = [&](std::string_view tag) -> litehtml::element* {
+            if (count == 0)
+                return nullptr;
+            litehtml::element* const child =
+                element->get_child(tag == "::before" ? 0 : static_cast<int>(count - 1)).get();
+            return std::string_view(child->get_tagName()) == tag ? child : nullptr;
+        };
+        if (isClosing) {
+            litehtml::element* const after = pseudo("::after");
+            write(*element, after, quoteOf(after, isQuotation, false), false);
+            continue;
+        }
+        litehtml::element* const before = pseudo("::before");
+        write(*element, before, quoteOf(before, isQuotation, true), true);
+        left.push_back({element, true});
+        const size_t children = element->get_children_count();
+        for (size_t i = children; i-- > 0;) {
+            litehtml::element* const child = element->get_child(static_cast<int>(i)).get();
+            const std::string_view tag = child->get_tagName();
+            if (tag != "::before" && tag != "::after")
+                left.push_back({child, false});
+        }
+    }
+}

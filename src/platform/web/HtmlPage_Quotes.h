@@ -1,0 +1,16 @@
+#pragma once
+
+// The marks of a page's quotations, as browsers write them.
+
+namespace litehtml {
+class element;
+}
+
+/// Gives each quotation (`q`) its marks, and whatever the page's `::before` and `::after` open or close with
+/// `open-quote` and `close-quote`, as browsers count their depth through the page: the library writes no marks for
+/// these, and the page's own sheets take away the pseudo-elements that the page style sheet gives (the library
+/// begins applying each sheet by removing every element's), so the marks are written here, once the page is styled.
+/// A mark is text at the start or the end of the quotation, inside the page's own `::before` or `::after` where it has
+/// one, so that their styles and the joints of the lines around it apply to it; a `content` of the page's own in
+/// place of the mark's keeps it from being written, and `no-open-quote` counts without a mark, as in browsers.
+void WriteQuoteMarks(litehtml::element& root);
