@@ -11,10 +11,11 @@
 
 // In a file of its own: the one glyph atlas of the process starts here at its first side, as the game's does.
 
-// A window dragged through many sizes draws its texts' glyphs anew at each: those of the sizes left behind, which no
-// text holds, make room for the next before the texture grows, so that the drag grows the atlas only for what its texts
-// hold at once.
-TEST(WindowAtlas, AWindowDraggedThroughManySizesGrowsTheAtlasOnlyForWhatItsTextsHold) {
+namespace {
+
+/// The drags' text, on a canvas scaled to a window of the design size whose atlas is fitted: 300 kanji of the game's
+/// own at 40, every line of them on the first, `skipped` after the first kanji.
+Handle<Text> MakeDragText(int skipped) {
     Screen::SetSize(1334, 750);
     GlyphAtlas::Get().FitWindow();
     const Handle<Canvas> canvas = MakeCanvas();
@@ -22,7 +23,18 @@ TEST(WindowAtlas, AWindowDraggedThroughManySizesGrowsTheAtlasOnlyForWhatItsTexts
     const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
     text->SetFontSize(40);
     text->SetLineSpacing(0);
-    text->SetText(Kanji(300, 20000));
+    text->SetText(Kanji(300, skipped));
+    return text;
+}
+
+} // namespace
+
+// A window dragged through many sizes draws its texts' glyphs anew at each: those of the sizes left behind, which no
+// text holds, make room for the next before the texture grows, so that the drag grows the atlas only for what its texts
+// hold at once.
+TEST(WindowAtlas, AWindowDraggedThroughManySizesGrowsTheAtlasOnlyForWhatItsTextsHold) {
+    const Handle<Text> text = MakeDragText(20000);
+    const Handle<Canvas> canvas = text->GetCanvas();
     for (int frame = 0; frame < 5; ++frame)
         ListedFrame();
     const int before = GlyphAtlas::Get().GetTexture()->Width();
@@ -81,14 +93,8 @@ TEST(WindowAtlas, AFitThatGrowsTheAtlasTouchesOnlyTheRowsThatItKeeps) {
 // budget.
 TEST(WindowAtlas, AWindowDraggedASizeAFrameDrawsWithinTheBudgetAndIsFittedWhereItStops) {
     constexpr int KANJI = 300;
-    Screen::SetSize(1334, 750);
-    GlyphAtlas::Get().FitWindow();
-    const Handle<Canvas> canvas = MakeCanvas();
-    canvas->GetNode()->AddComponent<CanvasScaler>();
-    const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
-    text->SetFontSize(40);
-    text->SetLineSpacing(0);
-    text->SetText(Kanji(KANJI, 16000));
+    const Handle<Text> text = MakeDragText(16000);
+    const Handle<Canvas> canvas = text->GetCanvas();
     ASSERT_EQ(DrawnFrame().quads, KANJI);
     const int designSide = GlyphAtlas::Get().GetTexture()->Width();
     const int64_t madeBefore = DrawTally::SoFar().atlasTextures;
