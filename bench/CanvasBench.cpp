@@ -187,17 +187,19 @@ void AtlasServedKanji(benchmark::State& state) {
 }
 BENCHMARK(AtlasServedKanji)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// A window dragged from the design size to 3840 x 2160 and back, through 100 sizes each way, over a screen of the
-/// game's own text (300 kanji at 40): the worst frame, each run up to the draw list, with the fit of the glyph atlas
-/// that the host does on the window's event before it. The aim is 16 ms at most. `atlas_1920x1080_mb` gives what the
-/// atlas's textures take in a window of 1920 x 1080 once its text is drawn, beside `atlas_design_mb` at the design size
-/// before and after the drag (as much again is on the device).
+/// A window dragged from the design size to 3840 x 2160 and back, through 100 sizes each way, a size a frame, over a
+/// screen of the game's own text (300 kanji at 40): the worst frame, each run up to the draw list, with what the host
+/// does on the window's event before it. The aim is 16 ms at most. `window_settle_worst_own_ms` is the worst of the
+/// frames after the drag, in which the atlas is fitted to where the window stopped and the text draws its last glyphs.
+/// `atlas_1920x1080_mb` gives what the atlas's textures take in a window of 1920 x 1080 once its text is drawn, beside
+/// `atlas_design_mb` at the design size before and after the drag (as much again is on the device).
 void WindowDrag(benchmark::State& state) {
     constexpr int STEPS = 100;
     constexpr float MIB = 1 << 20;
+    // As the host does on the window's events.
     const auto resize = [](int width, int height) {
         Screen::SetSize(width, height);
-        GlyphAtlas::Get().FitWindow();
+        GlyphAtlas::Get().WindowChanged();
     };
     resize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     // The game's window, and with it the graphics device, is open before any of its events: the first fit that sends
@@ -216,7 +218,7 @@ void WindowDrag(benchmark::State& state) {
     Milliseconds settling{};
     FramesUntilDrawn(list, settling, 100, state);
     const auto atlasMegabytes = [&] {
-        for (int frame = 0; frame < 10; ++frame)
+        for (int frame = 0; frame < GlyphAtlas::SETTLE_FRAMES + 10; ++frame)
             ListedFrame(list);
         return static_cast<double>(GlyphAtlas::Get().TextureBytes()) / MIB;
     };
@@ -240,7 +242,14 @@ void WindowDrag(benchmark::State& state) {
             mostGlyphs = std::max(mostGlyphs, DrawTally::SoFar().glyphsDrawn - glyphsBefore);
         }
     }
+    Milliseconds worstSettling{};
+    for (int frame = 0; frame < GlyphAtlas::SETTLE_FRAMES + 10; ++frame) {
+        const auto startOwn = Time::ThreadTime();
+        ListedFrame(list);
+        worstSettling = std::max<Milliseconds>(worstSettling, Time::ThreadTime() - startOwn);
+    }
     state.counters["window_resize_worst_ms ms"] = worst.count();
+    state.counters["window_settle_worst_own_ms ms"] = worstSettling.count();
     state.counters["window_fit_worst_ms ms"] = worstFit.count();
     // The thread's own processor time, which a loaded machine does not make longer, and the glyphs that a resize
     // frame drew.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
 #include "support/WorldTest.h"
 
 /// A screen of many kanji, each shown in turn, as the atlas's tests of window and device sizes show them.
@@ -39,4 +40,35 @@ inline void ListedFrame() {
     DrawList list;
     list.Begin(nullptr);
     DrawSource::CollectAll(list);
+}
+
+/// What a frame drew of a canvas's text: its quads, the texture that they sample, and their box in screen pixels.
+struct TextDrawn {
+    int64_t quads = 0;
+    const Texture* texture = nullptr;
+    Rect onScreen;
+};
+
+/// Runs a frame and lists what it draws within it, as the game's loop does, so that the texts' budgets hold.
+inline TextDrawn DrawnFrame() {
+    TextDrawn drawn;
+    World::RunFrame(FRAME_SECONDS, [&] {
+        DrawList list;
+        list.Begin(nullptr);
+        DrawSource::CollectAll(list);
+        Vector2 low{1e9f, 1e9f};
+        Vector2 high{-1e9f, -1e9f};
+        for (const DrawCall* call : list.Sorted()) {
+            const std::vector<int>& corners = call->mesh->Indices(call->subMesh);
+            drawn.quads += std::ssize(corners) / 6;
+            drawn.texture = call->mainTexture;
+            for (const int corner : corners) {
+                const Vector3 at = call->transform.TransformPoint(call->mesh->Positions()[corner]);
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            }
+        }
+        drawn.onScreen = Rect::FromCorners(low, high);
+    });
+    return drawn;
 }

@@ -47,7 +47,7 @@ void Host::HandleWindowChange(int change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         Window::Get().MeasureScreen();
-        GlyphAtlas::Get().FitWindow();
+        GlyphAtlas::Get().WindowChanged();
         break;
     case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
     case SDL_WINDOWEVENT_SHOWN:

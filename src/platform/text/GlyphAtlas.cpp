@@ -90,6 +90,8 @@ EVERY_FRAME_AS(Input, "glyphs' budget") {
 void GlyphAtlas::BeginFrame() {
     m_WorkSpent = 0;
     m_HasGrown = false;
+    if (m_FitIn > 0 && --m_FitIn == 0)
+        FitWindow();
 }
 
 GlyphAtlas& GlyphAtlas::Get() {
@@ -300,6 +302,7 @@ void GlyphAtlas::AllowWindow(float scale) {
 }
 
 void GlyphAtlas::FitWindow() {
+    m_FitIn = 0;
     const float scale = WindowScale();
     const int side = SideForWindow(scale);
     m_FittedScale = scale;

@@ -42,8 +42,12 @@ public:
     /// many times the design's pixels it is drawn at in this window, the game's own glyphs up to the sharp scale and
     /// served ones at the design's, and one in a window no larger than the design size (which draws them no faster).
     double GlyphWork(bool isServed) const;
-    /// A frame begins, with the whole of its budget.
+    /// A frame begins, with the whole of its budget, and with the window's fit where the window has kept its size for
+    /// SETTLE_FRAMES since it changed: a fit makes the texture anew, which costs as much as a frame's glyphs, and the
+    /// frame then draws none.
     void BeginFrame();
+    /// The frames for which a window that changed keeps its size before the atlas is fitted to it.
+    static constexpr int SETTLE_FRAMES = 15;
 
     /// The glyph, held from now on by `lease`. When the texture is full, a larger one with the same glyphs takes its
     /// place, up to the largest side, and the glyphs found before belong to the old texture. Full at that side, a plot
@@ -76,9 +80,15 @@ public:
     /// Fits the texture now to the side that the screen's present size needs and sends it to the device: what texts
     /// grew it to, as at the design size, times the window's scale, in whole plots up to the largest side. It grows to
     /// that where the window is larger than the design size, and is given back down to it where the window became
-    /// smaller. The host calls it as the game starts and as its window changes, so that no frame of play pays for
-    /// the growth of what was shown; past that, texts grow it as they ask, as at the design size.
+    /// smaller. The host calls it as the game starts, so that no frame of play pays for the growth of what is shown
+    /// first, and a frame calls it once the window kept a new size (WindowChanged); past that, texts grow it as they
+    /// ask, as at the design size.
     void FitWindow();
+    /// The host calls it as its window changes size: the fit waits until the window has kept its size for
+    /// SETTLE_FRAMES, so that a window dragged through a hundred sizes is fitted once, where it stops, and none of the
+    /// drag's frames makes the texture anew (a fit at 3072 a side took some 13 ms here, on the device's side mostly).
+    /// Meanwhile texts grow it as they ask, as at any size.
+    void WindowChanged() { m_FitIn = SETTLE_FRAMES; }
 
 private:
     friend class GlyphLease;
@@ -188,6 +198,8 @@ private:
     /// The work that the frame that runs did for leases given an allowance, and whether the texture grew in it.
     double m_WorkSpent = 0;
     bool m_HasGrown = false;
+    /// The frames left before the window's fit, since the window last changed; none once it was fitted.
+    int m_FitIn = 0;
     /// The plot asked for, while that stands.
     const Yield* Yielding() const;
 };

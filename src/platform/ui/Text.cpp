@@ -5,6 +5,7 @@
 #include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameAccount.h"
+#include "platform/scene/Screen.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/MeshEffect.h"
 #include "platform/ui/ShortFields.h"
@@ -409,6 +410,13 @@ bool Text::IsShortOwnText() const {
     return !m_Served && MostWork() <= SHORT_TEXT;
 }
 
+bool Text::IsRedrawnOnly() const {
+    if ((m_Shown != Shown::Part && m_Shown != Shown::Whole) || m_ChangedIn)
+        return false;
+    return m_MadeOnScreen != std::pair{Screen::Width(), Screen::Height()} ||
+           (m_Atlas != GlyphAtlas::Get().GetTexture() && m_MadeOfLayout == m_LayoutsMade);
+}
+
 bool Text::IsOverdue() const {
     return m_ChangedIn && s_Frame->frame >= *m_ChangedIn + STALE_FRAMES;
 }
@@ -486,7 +494,9 @@ bool Text::WaitsForLayout() {
 }
 
 int64_t Text::GlyphAllowance() {
-    if (!s_Frame->isRunning || IsShortOwnText())
+    // A short text of the game's own that only the window or the atlas's fit changed shows its words meanwhile, and a
+    // drag through many sizes would draw all of them again in every frame: its glyphs take their turn.
+    if (!s_Frame->isRunning || (IsShortOwnText() && !IsRedrawnOnly()))
         return std::numeric_limits<int64_t>::max();
     return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().WorkLeft(), &LayoutNow);
 }
@@ -581,6 +591,8 @@ void Text::PopulateMesh(UIMesh& mesh) {
     m_Pending = GlyphLease(m_Served);
     m_Shown = m_Glyphs.LacksGlyphs() ? Shown::Part : Shown::Whole;
     m_ChangedIn.reset();
+    m_MadeOnScreen = {Screen::Width(), Screen::Height()};
+    m_MadeOfLayout = m_LayoutsMade;
 }
 
 bool Text::IsReshaped() const {

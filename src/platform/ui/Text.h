@@ -13,7 +13,9 @@
 /// its canvas shows only in part makes quads for the characters in and near that part alone.
 /// A frame's drawing lays out a bounded number of characters for its texts, and has the glyph atlas draw a bounded
 /// number of glyphs: a text past either waits its turn and draws the mesh that it has meanwhile (nothing, if it has
-/// none yet). The game's own short texts never wait.
+/// none yet). The game's own short texts never wait, but for the glyphs that the window's new size alone asks of them:
+/// those take their turn as any text's do, while the mesh that the text has, its words at the old size, is drawn
+/// stretched with its canvas.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -138,6 +140,11 @@ private:
     int64_t MostWork() const;
     /// Whether it is of the game's own and short enough that it never waits.
     bool IsShortOwnText() const;
+    /// Whether its words and style are those that its mesh shows, and what asks it for glyphs is the window's new size
+    /// (its box may follow it) or, in the same box, the atlas's new texture (a fit that gave back the glyphs that the
+    /// mesh still draws from the old one). Those glyphs then take their turn even for a short text of the game's own,
+    /// while the mesh that it has shows the same words, stretched with its canvas.
+    bool IsRedrawnOnly() const;
     /// Whether it must be laid out again, as its text, style or box changed since its layout.
     static bool IsRelaidOut(const Text& text);
     /// Which of its layouts (m_LayoutsMade) it would draw now: RELAID_OUT where it must be laid out again.
@@ -202,4 +209,7 @@ private:
     uint64_t m_LayoutsMade = 0;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
+    /// The screen's width and height when its mesh was made, and the layout (m_LayoutsMade) that it drew.
+    std::pair<int, int> m_MadeOnScreen;
+    uint64_t m_MadeOfLayout = 0;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 /// Plays the player's part in the frames that the host runs: notes the glyph atlas's side as each frame's updates
-/// begin, grows the window in the first frame, as a drag of its corner would, and quits in the next.
+/// begin, grows the window in the first frame, as a drag of its corner would, and quits once the atlas was fitted.
 class WindowDrag : public Component {
     COMPONENT(WindowDrag, Component);
 
@@ -24,10 +24,12 @@ public:
 private:
     void Update() override {
         sides->push_back(GlyphAtlas::Get().GetTexture()->Width());
-        if (sides->size() > 1) {
+        if (sides->size() > GlyphAtlas::SETTLE_FRAMES) {
             World::RequestQuit();
             return;
         }
+        if (sides->size() > 1)
+            return;
         // What the window's measure gives once the window grows; the window of a test is measured by nobody.
         Screen::SetSize(3840, 2160);
         SDL_Event event{};
@@ -40,14 +42,17 @@ FIELDS(WindowDrag);
 
 } // namespace
 
-TEST(Host, AWindowThatGrowsLargeGrowsTheGlyphAtlasBetweenFrames) {
+TEST(Host, AWindowThatGrowsLargeGrowsTheGlyphAtlasOnceItKeepsItsSize) {
     Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     // The game's window is open before the host runs; a test's has no display, and needs none.
     Window::Get();
     std::vector<int> sides;
     Node::Create("Player")->AddComponent<WindowDrag>()->sides = &sides;
     Host().Run();
-    // The frame after the event finds the atlas at the side that the larger window takes for what it holds, 1024 at the
-    // design size times 2.88 in whole plots, grown before that frame drew anything.
-    EXPECT_EQ(sides, (std::vector<int>{1024, std::min(3072, Graphics::LargestTextureSide())}));
+    // The frames after the event find the atlas as it was, as a drag goes on through them, until the window has kept
+    // its size for SETTLE_FRAMES, the frame of the event among them: then at the side that the larger window takes for
+    // what it holds, 1024 at the design size times 2.88 in whole plots, grown before that frame's updates.
+    std::vector<int> fitted(GlyphAtlas::SETTLE_FRAMES, 1024);
+    fitted.push_back(std::min(3072, Graphics::LargestTextureSide()));
+    EXPECT_EQ(sides, fitted);
 }

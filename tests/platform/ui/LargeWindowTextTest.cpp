@@ -192,3 +192,86 @@ TEST(LargeWindowText, AFrameOfALargerWindowDrawsWhatTheDesignSizesFrameTakes) {
         canvas->GetNode()->DestroyNow();
     }
 }
+
+// A window that changes size asks a short text of the game's own, whose words and style stay, for its glyphs at the
+// window's new pixels: they take their turns within the frames' budgets, as any text's do, while the text draws the
+// mesh that it has, stretched with its canvas, in every frame until its new one is made, in the box where the new one
+// lies. Drawn at once, the drag's 300 kanji took 300 glyphs at twice the design's pixels in the frame of the change. A
+// text whose words change with the window, and one that zooms in a window that stays, are drawn whole in that frame.
+TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhileItsGlyphsTakeTheirTurns) {
+    constexpr int KANJI = 300;
+    struct Change {
+        Window from;
+        Window to;
+        bool newWords = false;
+        float zoom = 1;
+    };
+    int offset = 8000;
+    for (const Change& change : {
+             Change{{1334, 750}, {1920, 1080}},
+             Change{{1334, 750}, {3840, 2160}},
+             Change{{3840, 2160}, {1334, 750}},
+             Change{{1920, 1080}, {2560, 1440}},
+             Change{{1334, 750}, {1920, 1080}, true},
+             Change{{1334, 750}, {1334, 750}, false, 2},
+         }) {
+        SCOPED_TRACE(fmt::format("{} x {} to {} x {}{}{}", change.from.width, change.from.height, change.to.width,
+                                 change.to.height, change.newWords ? ", new words" : "",
+                                 change.zoom != 1 ? ", zoomed" : ""));
+        const Handle<Canvas> canvas = MakeScaledCanvas(change.from);
+        GlyphAtlas::Get().FitWindow();
+        const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+        // A size that no other test here draws, and kanji new to the atlas.
+        text->SetFontSize(38);
+        text->SetLineSpacing(0);
+        text->SetText(Kanji(KANJI, offset));
+        offset += KANJI;
+        EXPECT_EQ(DrawnFrame().quads, KANJI) << "drawn at once as it is first shown";
+        const TextDrawn before = DrawnFrame();
+
+        Screen::SetSize(change.to.width, change.to.height);
+        GlyphAtlas::Get().FitWindow();
+        if (change.newWords) {
+            text->SetText(Kanji(KANJI, offset));
+            offset += KANJI;
+        }
+        text->GetNode()->SetLocalScale({change.zoom, change.zoom, 1});
+        const bool atOnce = change.newWords || change.zoom != 1;
+        const float scale = std::min(canvas->ScaleFactor() * change.zoom, GlyphAtlas::Get().SharpWindowScale());
+        const double work = change.zoom != 1 ? 1 : std::max(1.f, scale * scale);
+        std::vector<TextDrawn> frames;
+        int madeIn = 0;
+        while (madeIn == 0 && frames.size() < 40) {
+            SCOPED_TRACE(frames.size() + 1);
+            const DrawTally::Counts counts = DrawTally::SoFar();
+            frames.push_back(DrawnFrame());
+            const int64_t glyphs = DrawTally::SoFar().glyphsDrawn - counts.glyphsDrawn;
+            EXPECT_EQ(frames.back().quads, KANJI) << "its words in every frame";
+            if (!atOnce)
+                EXPECT_LE(static_cast<double>(glyphs) * work, GlyphAtlas::FRAME_GLYPHS + work) << "within the budget";
+            if (DrawTally::SoFar().textMeshes > counts.textMeshes)
+                madeIn = static_cast<int>(frames.size());
+        }
+        if (atOnce) {
+            EXPECT_EQ(madeIn, 1) << "made again at once";
+        } else {
+            // Within the frames that its glyphs take at the budget, and one.
+            EXPECT_GT(madeIn, 0);
+            EXPECT_LE(madeIn, std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 1);
+            // Meanwhile the mesh that it had, stretched into the box where the new one lies, within a few of the old
+            // pixels (the glyphs' margins, and the pens rounded to other pixels).
+            const TextDrawn& made = frames.back();
+            const float slack = 3 * std::max(1.f, made.onScreen.width / before.onScreen.width);
+            for (size_t frame = 0; frame + 1 < frames.size(); ++frame) {
+                SCOPED_TRACE(frame + 1);
+                EXPECT_EQ(frames[frame].texture, before.texture) << "its old glyphs";
+                EXPECT_NEAR(frames[frame].onScreen.x, made.onScreen.x, slack);
+                EXPECT_NEAR(frames[frame].onScreen.y, made.onScreen.y, slack);
+                EXPECT_NEAR(frames[frame].onScreen.width, made.onScreen.width, 2 * slack);
+                EXPECT_NEAR(frames[frame].onScreen.height, made.onScreen.height, 2 * slack);
+            }
+        }
+        EXPECT_FALSE(text->LacksGlyphs());
+        canvas->GetNode()->DestroyNow();
+    }
+}
