@@ -84,7 +84,7 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-Look LookOf(const Renderer& renderer) {
+Look LookOf(Renderer& renderer) {
     using CorvelShaderUtility::eShaderPropertyID;
     // A hidden mesh draws nothing, whatever its material holds.
     if (!renderer.IsEnabled())
@@ -120,7 +120,7 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
     };
     const auto material = [&](CsbHandler& model) { return coatMaterial(model)->m_Name; };
     const std::pair<std::string_view, std::function<void(CsbHandler&)>> writes[] = {
-        {"a clip's mesh colour", [](CsbHandler& model) { ClipWrites(model, eAnimTarget_MeshColor_G, "Coat", 0.25f); }},
+        {"a clip's mesh colour", [](CsbHandler& model) { ClipWrites(model, eAnimTarget_MeshColor_R, "Coat", 0.25f); }},
         {"a clip's visibility", [](CsbHandler& model) { ClipWrites(model, eAnimTarget_MeshVisibility, "Coat", 0); }},
         {"a clip's material colour",
          [&](CsbHandler& model) { ClipWrites(model, eAnimTarget_MatColor_B, material(model), 0.5f); }},
@@ -154,7 +154,7 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
         {"the game's faded colours",
          [](CsbHandler& model) {
              CsbHndlWrapper wrapper;
-             wrapper.Setup(model);
+             wrapper.Setup(model.GetNode()->GetComponent<CsbHandler>());
              wrapper.SetMeshColor(Color(0.5f, 0.5f, 0.5f, 0.5f));
          }},
         {"the visibility made as it came",
