@@ -134,7 +134,7 @@ TEST_F(TownModel, ATintMultipliesAModelsOwnColoursAndColoursAPlainRenderer) {
     EXPECT_TRUE(IsNear(quad->GetMaterial()->GetColor(PropertyId("_Color")), half));
 
     // The colour it already has is not applied again.
-    colourOf("Hand") = Color(0, 1, 0, 1);
+    csb.GetCsbObjectHandlerByName("Hand")->EditWork().m_MeshColor = Color(0, 1, 0, 1);
     modelTint->ModelColor = half;
     RunFrames();
     EXPECT_TRUE(IsNear(colourOf("Hand"), Color(0, 1, 0, 1)));
