@@ -111,13 +111,13 @@ void BattleBG::SetColor(Color color) {
     // The meshes keep their own alpha; the particles take the colour whole.
     for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray) {
         if (object && object->GetWork()) {
-            Color& mesh = object->GetWork()->m_MeshColor;
+            Color& mesh = object->EditWork().m_MeshColor;
             mesh = color.WithAlpha(mesh.a);
         }
     }
     for (const CsbHandler::CsbParticleEmitter& tinted : m_CsbHndl->m_CsbParticleEmitterArray) {
         if (tinted.m_CsbMaterialHandler && tinted.m_CsbMaterialHandler->GetWork()) {
-            tinted.m_CsbMaterialHandler->GetWork()->m_Diffuse = color;
+            tinted.m_CsbMaterialHandler->EditWork().m_Diffuse = color;
         }
     }
 }

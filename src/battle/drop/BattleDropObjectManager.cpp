@@ -39,7 +39,7 @@ bool BattleTreasureBoxHandler::Play(const Handle<Node>& parent, int sortingOrder
     if (const Handle<CsbHandler>& model = m_EffectHndl->GetCsbHandler()) {
         for (const char* name : TARGET_NAMES) {
             if (const Ref<CsbObjectHandler> box = model->GetCsbObjectHandlerByName(name)) {
-                box->GetWork()->m_bVisibility = false;
+                box->EditWork().m_bVisibility = false;
             }
         }
     }
@@ -61,7 +61,7 @@ void BattleTreasureBoxHandler::UpdateVisiblity() {
     for (int i = 0; i < Count(TARGET_NAMES); ++i) {
         if (const Ref<CsbObjectHandler> box =
                 m_EffectHndl->GetCsbHandler()->GetCsbObjectHandlerByName(TARGET_NAMES[i])) {
-            box->GetWork()->m_bVisibility = i == grade;
+            box->EditWork().m_bVisibility = i == grade;
         }
     }
 }

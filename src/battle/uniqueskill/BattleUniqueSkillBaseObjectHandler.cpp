@@ -216,7 +216,7 @@ void BattleUniqueSkillBaseObjectHandler::UpdateVisiblity() {
             }
         }
         for (const Ref<CsbObjectHandler>& object : m_AssociatedLocatorObjs[i]) {
-            object->GetWork()->m_bVisibility = object->GetWork()->m_bVisibility && isOn;
+            object->EditWork().m_bVisibility &= isOn;
         }
     }
 }

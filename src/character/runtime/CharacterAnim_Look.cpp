@@ -34,7 +34,7 @@ bool IsShownAt(const CabAnimNodeHandler& track, int facialID) {
 
 void Tint(const CsbHandler& model, Color color) {
     for (const Ref<CsbObjectHandler>& mesh : model.m_CsbObjectHandlerArray) {
-        CsbObjectParam& work = *mesh->GetWork();
+        CsbObjectParam& work = mesh->EditWork();
         work.m_MeshColor = color.WithAlpha(work.m_MeshColor.a);
         work.m_OutlineColor = (mesh->m_Src.m_OutlineColor * color).WithAlpha(work.m_OutlineColor.a);
     }
@@ -82,7 +82,7 @@ void CharacterAnim::SetFacial(int facialID) {
         if (track.m_Target.m_TargetType != eAnimTarget_MeshVisibility || !mesh) {
             continue;
         }
-        mesh->GetWork()->m_bVisibility = IsShownAt(track, facialID);
+        mesh->EditWork().m_bVisibility = IsShownAt(track, facialID);
         if (mesh->GetRenderer()) {
             mesh->GetRenderer()->SetEnabled(mesh->GetWork()->m_bVisibility);
         }

@@ -20,7 +20,7 @@ void EffectControllParam_Color::Apply(int index, const EffectHandler& effHndl) c
         return;
     for (const int target : m_Args[index].m_Indices) {
         if (const auto object = effHndl.GetCsbHandler()->GetCsbObjectHandlerByName(m_TargetGoPaths.at(target))) {
-            Color& color = object->GetWork()->m_MeshColor;
+            Color& color = object->EditWork().m_MeshColor;
             color = m_Args[index].m_Color.WithAlpha(color.a);
         }
     }

@@ -94,10 +94,10 @@ void EffectHandler::SetLayer(int layerNo, bool needSetChildrens) {
 
 void EffectHandler::SetMeshColor(Color color) {
     for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray)
-        object->GetWork()->m_MeshColor = color;
+        object->EditWork().m_MeshColor = color;
     for (const CsbHandler::CsbParticleEmitter& tinted : m_CsbHndl->m_CsbParticleEmitterArray) {
         if (tinted.m_CsbMaterialHandler) {
-            Color& diffuse = tinted.m_CsbMaterialHandler->GetWork()->m_Diffuse;
+            Color& diffuse = tinted.m_CsbMaterialHandler->EditWork().m_Diffuse;
             diffuse = color.WithAlpha(diffuse.a);
         }
     }
@@ -106,7 +106,7 @@ void EffectHandler::SetMeshColor(Color color) {
 void EffectHandler::SetMeshColorA(float a) {
     m_CurrentAlpha = a;
     for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray)
-        object->GetWork()->m_MeshColor.a = a;
+        object->EditWork().m_MeshColor.a = a;
 }
 
 void EffectHandler::ResetMeshColor() {

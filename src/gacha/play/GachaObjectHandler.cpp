@@ -159,7 +159,7 @@ void GachaObjectHandler::ForEachPiece(Visit visit) {
     }
     for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray) {
         if (object->m_Name != BG_OBJ_NAME && object->GetWork()) {
-            visit(object->GetWork()->m_MeshColor);
+            visit(object->EditWork().m_MeshColor);
         }
     }
 }

@@ -252,11 +252,14 @@ private:
     bool m_IsDying = false;
     bool m_IsRect = false;
     mutable bool m_IsMatrixStale = true;
+    /// Of the world scale, which many ask for in every frame: stale with the matrix, and kept apart from it.
+    mutable bool m_IsScaleStale = true;
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
     mutable Matrix4 m_LocalToWorld;
+    mutable Vector3 m_WorldScale;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

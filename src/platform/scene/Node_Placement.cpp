@@ -17,8 +17,11 @@ void Node::CopyPlacement(const Node& source) {
 }
 
 void Node::MarkMoved() {
-    // Below a stale node everything is stale already.
-    if (std::exchange(m_IsMatrixStale, true)) {
+    // Below a node whose matrix and scale are both stale, everything is stale already (each is worked out from the
+    // parent's, so a fresh one has fresh ones above it).
+    const bool wasMatrixStale = std::exchange(m_IsMatrixStale, true);
+    const bool wasScaleStale = std::exchange(m_IsScaleStale, true);
+    if (wasMatrixStale && wasScaleStale) {
         return;
     }
     for (const auto& child : m_Children) {
@@ -68,7 +71,11 @@ void Node::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Node::WorldScale() const {
-    return m_Parent ? m_Parent->WorldScale() * m_LocalScale : m_LocalScale;
+    if (m_IsScaleStale) {
+        m_WorldScale = m_Parent ? m_Parent->WorldScale() * m_LocalScale : m_LocalScale;
+        m_IsScaleStale = false;
+    }
+    return m_WorldScale;
 }
 
 void Node::LookAt(Vector3 target, Vector3 up) {

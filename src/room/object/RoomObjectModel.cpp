@@ -315,7 +315,7 @@ void RoomObjectModel::SetBaseColor(Color fcolor) {
     }
     for (const auto& material : m_CsbHndl->m_CsbMaterialHandlerArray) {
         if (material && material->GetWork()) {
-            material->GetWork()->m_Diffuse = fcolor.WithAlpha(fcolor.a * m_AlphaScale);
+            material->EditWork().m_Diffuse = fcolor.WithAlpha(fcolor.a * m_AlphaScale);
         }
     }
 }

@@ -80,7 +80,7 @@ void RoomPartsTweenColor::UpModelColor(Color color) {
         }
         for (int i = 0; i < model.m_Num; ++i) {
             if (const auto object = model.m_Handle->GetCsbObjectHandler(i)) {
-                object->GetWork()->m_MeshColor = color * model.m_Color[i];
+                object->EditWork().m_MeshColor = color * model.m_Color[i];
             }
         }
     }
@@ -93,7 +93,7 @@ void RoomPartsTweenColor::BackModelColor() {
         }
         for (int i = 0; i < model.m_Num; ++i) {
             if (const auto object = model.m_Handle->GetCsbObjectHandler(i)) {
-                object->GetWork()->m_MeshColor = model.m_Color[i];
+                object->EditWork().m_MeshColor = model.m_Color[i];
             }
         }
     }

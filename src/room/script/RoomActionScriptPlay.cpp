@@ -302,7 +302,7 @@ void RoomActionScriptPlay::RunViewMode(const CActScriptKeyViewMode& key, bool fo
         // The model's own visibility would hide the node again on its next push: it follows the key too.
         if (const auto model = m_Target->CacheTransform()->GetComponentInChildren<CsbHandler>(Inactive::Include)) {
             if (const auto object = model->GetCsbObjectHandlerByName(key.m_TargetName)) {
-                object->GetWork()->m_bVisibility = key.m_View;
+                object->EditWork().m_bVisibility = key.m_View;
             }
         }
     }

@@ -110,8 +110,9 @@ void SetBrightness(const std::vector<Handle<CsbHandler>>& models, float value) {
             continue;
         }
         for (const auto& object : model->m_CsbObjectHandlerArray) {
-            if (const auto& work = object->GetWork()) {
-                work->m_MeshColor = {value, value, value, work->m_MeshColor.a};
+            if (object->GetWork()) {
+                Color& color = object->EditWork().m_MeshColor;
+                color = {value, value, value, color.a};
             }
         }
     }
@@ -265,8 +266,8 @@ void TownPartsModelMaker::Blink(float value) {
             continue;
         }
         for (const auto& object : model->m_CsbObjectHandlerArray) {
-            if (const auto& work = object->GetWork()) {
-                work->m_MeshColor = {value, value, value, 1};
+            if (object->GetWork()) {
+                object->EditWork().m_MeshColor = {value, value, value, 1};
             }
         }
     }

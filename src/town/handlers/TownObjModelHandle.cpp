@@ -258,8 +258,8 @@ void TownModelIO::UpCsbModelColor(Color color) {
             continue;
         }
         for (int i = 0; i < kept.m_Num && i < kept.m_Handle->GetCsbObjectHandlerNum(); ++i) {
-            if (const auto& work = kept.m_Handle->m_CsbObjectHandlerArray[i]->GetWork()) {
-                work->m_MeshColor = kept.m_Color[i] * color;
+            if (CsbObjectHandler& object = *kept.m_Handle->m_CsbObjectHandlerArray[i]; object.GetWork()) {
+                object.EditWork().m_MeshColor = kept.m_Color[i] * color;
             }
         }
     }

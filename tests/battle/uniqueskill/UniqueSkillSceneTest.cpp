@@ -138,15 +138,15 @@ TEST_F(UniqueSkillStageTest, TargetsAndAlliesGoToTheLocatorsOfTheirSlots) {
     EXPECT_FALSE(ally1->IsEnableRender());
 
     // A part bound to a locator shows only while somebody stands there, whatever the clip says.
-    CsbObjectParam& burst = *stage->CsbHndl()->GetCsbObjectHandlerByName("fx_loc_TGT_0_burst")->GetWork();
-    burst.m_bVisibility = true;
+    CsbObjectHandler& burst = *stage->CsbHndl()->GetCsbObjectHandlerByName("fx_loc_TGT_0_burst");
+    burst.EditWork().m_bVisibility = true;
     stage->UpdateVisiblity();
-    EXPECT_FALSE(burst.m_bVisibility);
+    EXPECT_FALSE(burst.GetWork()->m_bVisibility);
 
     stage->OnCorvelAnimEvent(AnimEvent(eAnimEvent::TgtAll_OnOff, 1));
-    burst.m_bVisibility = true;
+    burst.EditWork().m_bVisibility = true;
     stage->UpdateVisiblity();
-    EXPECT_TRUE(burst.m_bVisibility);
+    EXPECT_TRUE(burst.GetWork()->m_bVisibility);
     EXPECT_EQ(t0->GetNode()->Parent(), stage->GetLocator(eLocatorType::LOC_TGT_0));
     EXPECT_EQ(t2->GetNode()->Parent(), stage->GetLocator(eLocatorType::LOC_TGT_2));
     EXPECT_TRUE(t2->IsEnableRender());

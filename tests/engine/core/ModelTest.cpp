@@ -1,3 +1,5 @@
+#include "engine/core/Helper.h"
+#include "engine/core/animation/CabAnimNodeHandler.h"
 #include "engine/core/animation/CorvelAnimCtrl.h"
 #include "engine/core/animation/CorvelAnimEventNotifier.h"
 #include "engine/core/animation/DifferentialAnimHandler.h"
@@ -69,6 +71,120 @@ TEST_F(ModelTest, AStillTextureIsNotWrittenAgainButAMovingOneIs) {
     EXPECT_NE(coat.Revision(), still);
     const Matrix4 uv = CorvelShaderUtility::GetUVMatrix(coat, eTextureType_Albedo, 0);
     EXPECT_TRUE(IsNear(uv.Translation(), {0.1f, 0.15f, 0}));
+}
+
+/// Everything that a mesh's first material gives its draw: each of the model shader's properties, its keywords, its
+/// queue, and whether the mesh is drawn at all.
+struct Look {
+    bool shown = false;
+    int queue = 0;
+    uint32_t keywords = 0;
+    std::vector<std::vector<float>> numbers;
+    std::vector<const Texture*> textures;
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(Renderer& renderer) {
+    using CorvelShaderUtility::eShaderPropertyID;
+    // A hidden mesh draws nothing, whatever its material holds.
+    if (!renderer.IsEnabled())
+        return {};
+    const Material& material = *renderer.GetMaterial();
+    Look look{true, material.GetRenderQueue(), material.KeywordBits()};
+    for (int id = 0; id <= int(eShaderPropertyID::OutlineSteancilReadMask); ++id) {
+        const PropertyId property =
+            CorvelShaderUtility::GetPropertyID(CorvelShaderUtility::GetShaderPropertyName(eShaderPropertyID(id)));
+        const std::span<const float> numbers = material.GetNumbers(property);
+        look.numbers.emplace_back(numbers.begin(), numbers.end());
+        look.textures.push_back(material.GetTexture(property).Get());
+    }
+    return look;
+}
+
+/// What a playing clip writes: the clip's node for a target of the model, holding one value.
+void ClipWrites(const CsbHandler& model, eAnimTargetType type, std::string target, float value) {
+    CabAnimNodeHandler node;
+    node.m_Target = {type, std::move(target), 0, 0, eTextureType_Albedo, 0};
+    node.m_Curves.emplace_back().m_ComponentCurves.emplace_back().m_KeyDatas = {{eAnimControl_Constant, 0, value}};
+    TargetInstance slot;
+    node.Setup(slot, model);
+    node.Animate(slot, 0);
+}
+
+TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
+    // A mesh's materials are pushed only once its block, its material's block or its scale changed: each kind of
+    // writer, with what a model that has never pushed draws after the same write.
+    const auto coat = [](CsbHandler& model) { return model.GetCsbObjectHandlerByName("Coat"); };
+    const auto coatMaterial = [&](CsbHandler& model) {
+        return model.GetCsbMaterialHandlerByName(Helper::GetOriginalName(*coat(model)->GetRenderer()->GetMaterial()));
+    };
+    const auto material = [&](CsbHandler& model) { return coatMaterial(model)->m_Name; };
+    const std::pair<std::string_view, std::function<void(CsbHandler&)>> writes[] = {
+        {"a clip's mesh colour", [](CsbHandler& model) { ClipWrites(model, eAnimTarget_MeshColor_R, "Coat", 0.25f); }},
+        {"a clip's visibility", [](CsbHandler& model) { ClipWrites(model, eAnimTarget_MeshVisibility, "Coat", 0); }},
+        {"a clip's material colour",
+         [&](CsbHandler& model) { ClipWrites(model, eAnimTarget_MatColor_B, material(model), 0.5f); }},
+        {"a clip's texture offset",
+         [&](CsbHandler& model) { ClipWrites(model, eAnimTarget_TexOffsetUV_V, material(model), 0.3f); }},
+        {"a clip's texture turn",
+         [&](CsbHandler& model) { ClipWrites(model, eAnimTarget_TexRotateUV, material(model), 45); }},
+        {"a clip's texture coverage",
+         [&](CsbHandler& model) { ClipWrites(model, eAnimTarget_TexCoverageUV_U, material(model), 2); }},
+        {"the game's mesh colour", [&](CsbHandler& model) { coat(model)->EditWork().m_MeshColor = Color(0, 1, 0); }},
+        {"the game's half colour", [&](CsbHandler& model) { coat(model)->EditWork().m_bHalfVertexColor = true; }},
+        {"the game's visibility", [&](CsbHandler& model) { coat(model)->EditWork().m_bVisibility = false; }},
+        {"the game's brightness", [&](CsbHandler& model) { coat(model)->EditWork().m_HDRFactor = 2; }},
+        {"the game's fog", [&](CsbHandler& model) { coat(model)->EditWork().m_bFogEnable = true; }},
+        {"the game's order", [&](CsbHandler& model) { coat(model)->EditWork().m_RenderOrder = 7; }},
+        {"the game's outline",
+         [&](CsbHandler& model) {
+             CsbObjectParam& work = coat(model)->EditWork();
+             work.m_OutlineColor = Color(0, 0, 1);
+             work.m_OutlineWidth = 0.5f;
+             work.m_OutlineDepthOffset = 0.25f;
+             work.m_OutlineType = eOutlineType_MulBaseColor;
+         }},
+        {"the game's material colour",
+         [&](CsbHandler& model) { coatMaterial(model)->EditWork().m_Diffuse = Color(1, 1, 0); }},
+        {"the game's blend", [&](CsbHandler& model) { coatMaterial(model)->EditWork().m_BlendMode = eBlendMode_Add; }},
+        {"the game's alpha test",
+         [&](CsbHandler& model) { coatMaterial(model)->EditWork().m_AlphaTestRefValue = 0.5f; }},
+        {"the game's texture",
+         [&](CsbHandler& model) { coatMaterial(model)->EditWork().m_Texture.at(0).m_TranslationUV.x = 0.5f; }},
+        {"the game's faded colours",
+         [](CsbHandler& model) {
+             CsbHndlWrapper wrapper;
+             wrapper.Setup(model.GetNode()->GetComponent<CsbHandler>());
+             wrapper.SetMeshColor(Color(0.5f, 0.5f, 0.5f, 0.5f));
+         }},
+        {"the visibility made as it came",
+         [&](CsbHandler& model) {
+             coat(model)->m_Src.m_bVisibility = false;
+             model.SetDefaultVisibility();
+         }},
+        {"the mesh's scale",
+         [](CsbHandler& model) {
+             model.GetNode()->SetLocalScale({3, 3, 1});
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Puppet")->Instantiate();
+        const Handle<CsbHandler> model = pushed->GetComponent<CsbHandler>();
+        RunFrames(2);
+        // Its first frame pushes all that its blocks hold.
+        const Handle<Node> fresh = Resources::Load<LayoutAsset>("engine/Puppet")->Instantiate();
+        const Handle<CsbHandler> unpushed = fresh->GetComponent<CsbHandler>();
+
+        write(*model);
+        write(*unpushed);
+        RunFrames();
+        for (const std::string_view mesh : {"Coat", "Badge", "Hand"})
+            EXPECT_EQ(LookOf(*model->GetCsbObjectHandlerByName(mesh)->GetRenderer()),
+                      LookOf(*unpushed->GetCsbObjectHandlerByName(mesh)->GetRenderer()))
+                << what << ", " << mesh;
+        pushed->DestroyNow();
+        fresh->DestroyNow();
+    }
 }
 
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {

@@ -403,6 +403,56 @@ TEST(Nodes, AComponentIsFoundByItsOwnTypeItsBasesAndItsInterfacesButNotByADerive
     EXPECT_FALSE(Node::Create("Other")->GetComponent<RootProbe>());
 }
 
+TEST(Nodes, AKeptWorldScaleFollowsEveryChangeAbove) {
+    // The world scale is kept between changes: after each, asked at the bottom first, then the middle, or the middle
+    // first, it is the product of the scales above, bit for bit.
+    const std::function<Vector3(const Node&)> product = [&](const Node& node) {
+        const Node* above = node.ParentOrNull();
+        return above ? product(*above) * node.LocalScale() : node.LocalScale();
+    };
+    const Handle<Node> top = Node::Create("Top");
+    const Handle<Node> middle = Node::Create("Middle", top);
+    const Handle<Node> leaf = Node::Create("Leaf", middle);
+    const Handle<Node> other = Node::Create("Other");
+    other->SetLocalScale({5, 5, 5});
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the top's scale",
+         [&] {
+             top->SetLocalScale({2, 3, 1});
+         }},
+        {"the middle's scale",
+         [&] {
+             middle->SetLocalScale({0.5f, 7, 1});
+         }},
+        {"the leaf's own",
+         [&] {
+             leaf->SetLocalScale({3, 3, 3});
+         }},
+        {"the top moved and turned only",
+         [&] {
+             top->SetLocalPosition({4, 0, 0});
+             top->SetLocalEulerAngles({0, 0, 9});
+         }},
+        {"a new parent, the local scale kept", [&] { middle->SetParent(other, Keep::Local); }},
+        {"a new parent, the world scale kept", [&] { middle->SetParent(top, Keep::World); }},
+        {"the new parent's scale",
+         [&] {
+             top->SetLocalScale({1.5f, 1, 1});
+         }},
+        {"no parent", [&] { middle->SetParent(nullptr, Keep::Local); }},
+    };
+    for (const bool leafFirst : {true, false}) {
+        for (const auto& [what, change] : changes) {
+            leaf->WorldScale(), middle->WorldScale();
+            change();
+            if (leafFirst)
+                EXPECT_EQ(leaf->WorldScale(), product(*leaf)) << what;
+            EXPECT_EQ(middle->WorldScale(), product(*middle)) << what;
+            EXPECT_EQ(leaf->WorldScale(), product(*leaf)) << what;
+        }
+    }
+}
+
 TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {
     const Handle<Probe> source = MakeProbe("Panel");
     MakeProbe("Child", source->GetNode());

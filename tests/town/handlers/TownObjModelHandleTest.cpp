@@ -116,10 +116,10 @@ TEST_F(TownModel, AModelComesUpShownUnlessItsHandlerWasHiddenBeforeIt) {
 TEST_F(TownModel, ATintMultipliesAModelsOwnColoursAndColoursAPlainRenderer) {
     const Handle<Node> model = Puppet();
     const CsbHandler& csb = *model->GetComponent<CsbHandler>();
-    const auto colourOf = [&](std::string_view name) -> Color& {
+    const auto colourOf = [&](std::string_view name) {
         return csb.GetCsbObjectHandlerByName(name)->GetWork()->m_MeshColor;
     };
-    colourOf("Coat") = Color(1, 0, 0, 1);
+    csb.GetCsbObjectHandlerByName("Coat")->EditWork().m_MeshColor = Color(1, 0, 0, 1);
     const auto modelTint = model->AddComponent<TownModelIO>();
     const Handle<Node> plain = Node::Create("Plain");
     const auto quad = Node::Create("Quad", plain)->AddComponent<MeshRenderer>();
@@ -134,7 +134,7 @@ TEST_F(TownModel, ATintMultipliesAModelsOwnColoursAndColoursAPlainRenderer) {
     EXPECT_TRUE(IsNear(quad->GetMaterial()->GetColor(PropertyId("_Color")), half));
 
     // The colour it already has is not applied again.
-    colourOf("Hand") = Color(0, 1, 0, 1);
+    csb.GetCsbObjectHandlerByName("Hand")->EditWork().m_MeshColor = Color(0, 1, 0, 1);
     modelTint->ModelColor = half;
     RunFrames();
     EXPECT_TRUE(IsNear(colourOf("Hand"), Color(0, 1, 0, 1)));

@@ -1,5 +1,7 @@
 #include "engine/core/animation/CabAnimNodeHandler.h"
 
+#include <bit>
+
 #include "engine/core/model/CsbHandler.h"
 #include "engine/effects/CorvelParticleEmitter.h"
 
@@ -45,37 +47,53 @@ int MostComponents(eAnimTargetType type) {
     }
 }
 
-Ref<CsbTextureParam> FindTexture(const CsbHandler& model, const AnimTargetInfo& target) {
-    const Ref<CsbMaterialHandler> material = model.GetCsbMaterialHandlerByName(target.m_TargetName);
-    const int index = material ? material->m_Src.SearchTexIndex(eTextureType(target.m_Param1), target.m_Param2) : -1;
-    if (index < 0)
-        return nullptr;
-    const Ref<CsbMaterialParam>& work = material->GetWork();
-    return Ref<CsbTextureParam>({work.Shared(), &work->m_Texture[index]});
+int FindTexture(const CsbMaterialHandler& material, const AnimTargetInfo& target) {
+    return material.m_Src.SearchTexIndex(eTextureType(target.m_Param1), target.m_Param2);
 }
 
-void WriteTexture(CsbTextureParam& texture, eAnimTargetType type, int component, float value) {
+/// One number of a block: read from the block as it stands, or a place to write.
+template <class Work>
+using NumberIn = std::conditional_t<std::is_const_v<Work>, float, float&>;
+
+/// A clip writes its value in every frame that it plays: only a value that the block does not hold, bit for bit, is
+/// written, so that a still channel leaves the block unmarked and its materials unpushed. `place` gives the number in
+/// a block, const or not.
+template <class Handler, class Place>
+void WriteNew(Handler& handler, Place place, float value) {
+    if (std::bit_cast<uint32_t>(place(*handler.GetWork())) != std::bit_cast<uint32_t>(value))
+        place(handler.EditWork()) = value;
+}
+
+void WriteTexture(CsbMaterialHandler& material, int index, eAnimTargetType type, int component, float value) {
     // Clips count v downwards.
     const float shift = component == 1 ? -value : value;
-    switch (type) {
-    case eAnimTarget_TexCoverageUV: texture.m_CoverageUV[component] = value; break;
-    case eAnimTarget_TexTranslationUV: texture.m_TranslationUV[component] = shift; break;
-    case eAnimTarget_TexOffsetUV: texture.m_OffsetUV[component] = shift; break;
-    default: texture.m_RotateUV = value; break;
-    }
+    WriteNew(
+        material,
+        [&]<class Work>(Work& work) -> NumberIn<Work> {
+            auto& texture = work.m_Texture[index];
+            switch (type) {
+            case eAnimTarget_TexCoverageUV: return texture.m_CoverageUV[component];
+            case eAnimTarget_TexTranslationUV: return texture.m_TranslationUV[component];
+            case eAnimTarget_TexOffsetUV: return texture.m_OffsetUV[component];
+            default: return texture.m_RotateUV;
+            }
+        },
+        type == eAnimTarget_TexTranslationUV || type == eAnimTarget_TexOffsetUV ? shift : value);
 }
 
 void Write(const TargetInstance& slot, eAnimTargetType type, int component, float value) {
     const bool isOn = TruncToInt(value) == 1;
-    if (CsbObjectParam* object = slot.m_CsbObjWork.Get()) {
-        if (type == eAnimTarget_MeshVisibility)
-            object->m_bVisibility = isOn;
-        else
-            object->m_MeshColor[component] = value;
-    } else if (CsbMaterialParam* material = slot.m_CsbMatWork.Get()) {
-        material->m_Diffuse[component] = value;
-    } else if (CsbTextureParam* texture = slot.m_CsbTextureWork.Get()) {
-        WriteTexture(*texture, type, component, value);
+    if (CsbObjectHandler* object = slot.m_CsbObj.Get()) {
+        if (type != eAnimTarget_MeshVisibility)
+            WriteNew(
+                *object, [&]<class Work>(Work& work) -> NumberIn<Work> { return work.m_MeshColor[component]; }, value);
+        else if (object->GetWork()->m_bVisibility != isOn)
+            object->EditWork().m_bVisibility = isOn;
+    } else if (CsbMaterialHandler* material = slot.m_CsbMat.Get()) {
+        WriteNew(
+            *material, [&]<class Work>(Work& work) -> NumberIn<Work> { return work.m_Diffuse[component]; }, value);
+    } else if (CsbMaterialHandler* textureOf = slot.m_CsbTextureOf.Get()) {
+        WriteTexture(*textureOf, slot.m_TextureIndex, type, component, value);
     } else if (CsbCameraParam* camera = slot.m_CsbCameraWork.Get()) {
         (type == eAnimTarget_FocalLength ? camera->m_FocalLength : camera->m_OrthographicsSize) = value;
     } else if (CorvelParticleEmitter* emitter = slot.m_CorvelParticleEmitterWork.Get()) {
@@ -89,13 +107,21 @@ void CabAnimNodeHandler::Setup(TargetInstance& tgtCache, const CsbHandler& csbHn
     tgtCache.Init();
     switch (ChannelOf(m_Target.m_TargetType).whole) {
     case eAnimTarget_MatColor:
-        if (const auto material = csbHndl.GetCsbMaterialHandlerByName(m_Target.m_TargetName))
-            tgtCache.m_CsbMatWork = material->GetWork();
+        if (const auto material = csbHndl.GetCsbMaterialHandlerByName(m_Target.m_TargetName);
+            material && material->GetWork())
+            tgtCache.m_CsbMat = material;
         break;
     case eAnimTarget_TexCoverageUV:
     case eAnimTarget_TexTranslationUV:
     case eAnimTarget_TexRotateUV:
-    case eAnimTarget_TexOffsetUV: tgtCache.m_CsbTextureWork = FindTexture(csbHndl, m_Target); break;
+    case eAnimTarget_TexOffsetUV:
+        if (const auto material = csbHndl.GetCsbMaterialHandlerByName(m_Target.m_TargetName);
+            material && material->GetWork()) {
+            tgtCache.m_TextureIndex = FindTexture(*material, m_Target);
+            if (tgtCache.m_TextureIndex >= 0)
+                tgtCache.m_CsbTextureOf = material;
+        }
+        break;
     case eAnimTarget_FocalLength:
     case eAnimTarget_CamOrthographicSize:
         if (const auto camera = csbHndl.GetCsbCameraHandler(0))
@@ -103,8 +129,8 @@ void CabAnimNodeHandler::Setup(TargetInstance& tgtCache, const CsbHandler& csbHn
         break;
     case eAnimTarget_MeshVisibility:
     case eAnimTarget_MeshColor:
-        if (const auto object = csbHndl.GetCsbObjectHandlerByName(m_Target.m_TargetName))
-            tgtCache.m_CsbObjWork = object->GetWork();
+        if (const auto object = csbHndl.GetCsbObjectHandlerByName(m_Target.m_TargetName); object && object->GetWork())
+            tgtCache.m_CsbObj = object;
         break;
     case eAnimTarget_PEActive:
         tgtCache.m_CorvelParticleEmitterWork = csbHndl.GetParticleEmitter(m_Target.m_Param0);

@@ -5,19 +5,21 @@
 
 class CorvelParticleEmitter;
 class CsbHandler;
+class CsbMaterialHandler;
+class CsbObjectHandler;
 struct CsbCameraParam;
-struct CsbMaterialParam;
-struct CsbObjectParam;
-struct CsbTextureParam;
 enum eTextureType : int;
 
-/// What one node of a playing clip writes into; at most one is set.
+/// What one node of a playing clip writes into; at most one is set. A model's blocks are written through their
+/// handlers, which mark them changed.
 struct TargetInstance {
     void Init() { *this = {}; }
 
-    Ref<CsbObjectParam> m_CsbObjWork;
-    Ref<CsbMaterialParam> m_CsbMatWork;
-    Ref<CsbTextureParam> m_CsbTextureWork;
+    Ref<CsbObjectHandler> m_CsbObj;
+    Ref<CsbMaterialHandler> m_CsbMat;
+    /// A texture of this material's block, by its index there.
+    Ref<CsbMaterialHandler> m_CsbTextureOf;
+    int m_TextureIndex = -1;
     Handle<CorvelParticleEmitter> m_CorvelParticleEmitterWork;
     Ref<CsbCameraParam> m_CsbCameraWork;
 };

@@ -111,7 +111,7 @@ void CsbHandler::DetachCamera(int idx) {
 void CsbHandler::SetDefaultVisibility() {
     for (const Ref<CsbObjectHandler>& object : m_CsbObjectHandlerArray) {
         if (object->GetWork())
-            object->GetWork()->m_bVisibility = object->m_Src.m_bVisibility;
+            object->EditWork().m_bVisibility = object->m_Src.m_bVisibility;
     }
 }
 

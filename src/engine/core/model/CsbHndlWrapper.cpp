@@ -14,11 +14,11 @@ void ForEachColor(const Handle<CsbHandler>& model, Visit visit) {
         return;
     for (const Ref<CsbObjectHandler>& object : model->m_CsbObjectHandlerArray) {
         if (object->GetWork())
-            visit(object->GetWork()->m_MeshColor);
+            visit(object->EditWork().m_MeshColor);
     }
     for (const CsbHandler::CsbParticleEmitter& tinted : model->m_CsbParticleEmitterArray) {
         if (tinted.m_CsbMaterialHandler)
-            visit(tinted.m_CsbMaterialHandler->GetWork()->m_Diffuse);
+            visit(tinted.m_CsbMaterialHandler->EditWork().m_Diffuse);
     }
 }
 

@@ -37,7 +37,16 @@ void CsbMaterialParam::UpdateParam() {
         texture.UpdateParam();
 }
 
+void CsbMaterialHandler::UpdateParam() {
+    // A block that nobody wrote since holds the matrices of what it holds.
+    if (m_MadeRevision == m_Work->m_Revision)
+        return;
+    m_MadeRevision = m_Work->m_Revision;
+    m_Work->UpdateParam();
+}
+
 void CsbMaterialHandler::Init() {
+    m_MadeRevision.reset();
     m_Work = MakeRef<CsbMaterialParam>();
     m_Work->m_Diffuse = m_Src.m_Diffuse;
     m_Work->m_BlendMode = m_Src.m_BlendMode;

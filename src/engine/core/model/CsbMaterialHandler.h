@@ -47,6 +47,10 @@ struct CsbMaterialParam {
     std::vector<CsbTextureParam> m_Texture;
     eBlendMode m_OutlineBlendMode = eBlendMode_None;
     float m_AlphaTestRefValue = 0.01f;
+
+    // Not a field.
+    /// Counts the writes of a working block, its textures' included (see CsbMaterialHandler::EditWork).
+    uint64_t m_Revision = 0;
 };
 
 /// One material of a model, which the objects whose materials have its name push to them.
@@ -55,8 +59,17 @@ class CsbMaterialHandler {
 
     /// The working block takes only the colour, the blend mode and the textures from the source.
     void Init();
-    void UpdateParam() { m_Work->UpdateParam(); }
-    const Ref<CsbMaterialParam>& GetWork() const { return m_Work; }
+    void UpdateParam();
+    /// Null before the first Init. The block is shared by the objects that draw the material, which push it to their
+    /// own materials only once its revision moved: whoever writes it does so through EditWork.
+    const CsbMaterialParam* GetWork() const { return m_Work.Get(); }
+    /// Marks the block changed, for the write that follows in the same frame; throws before the first Init.
+    CsbMaterialParam& EditWork() {
+        ++m_Work->m_Revision;
+        return *m_Work;
+    }
+    /// What the objects hold: they read the block and its revision, and never write it.
+    Ref<const CsbMaterialParam> SharedWork() const { return m_Work; }
 
     std::string m_Name;
     int m_RefID = 0;
@@ -64,4 +77,6 @@ class CsbMaterialHandler {
 
 private:
     Ref<CsbMaterialParam> m_Work;
+    /// The revision whose textures' matrices were last made.
+    std::optional<uint64_t> m_MadeRevision;
 };

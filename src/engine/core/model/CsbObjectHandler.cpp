@@ -60,7 +60,7 @@ void CsbObjectHandler::Init(CsbHandler& owner) {
             continue;
         SetUpMaterial(*material);
         if (const auto handler = owner.GetCsbMaterialHandlerByName(Helper::GetOriginalName(*material)))
-            m_Slots.push_back({material, handler->GetWork()});
+            m_Slots.push_back({material, handler->SharedWork()});
     }
 }
 
@@ -82,9 +82,14 @@ void CsbObjectHandler::UpdateParam() {
         m_Renderer->SetEnabled(m_Work->m_bVisibility);
     if (!m_Work->m_bVisibility)
         return;
-    // Taken once for all the slots: the scale walks up the whole hierarchy above the mesh.
+    // The node keeps its world scale until something above it changes.
     const float worldScale = m_Slots.empty() ? 0 : m_Transfrom->WorldScale().x;
     for (Slot& slot : m_Slots) {
+        // Most meshes stand as they were: nothing of either block was written and the scale is the same.
+        const Pushed now{m_Work->m_Revision, slot.param->m_Revision, worldScale};
+        if (slot.pushed == now)
+            continue;
+        slot.pushed = now;
         PushMaterialParam(slot);
         PushObjectParam(slot, worldScale);
     }

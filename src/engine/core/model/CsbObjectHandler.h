@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <optional>
 
 #include "engine/core/model/RenderStage.h"
@@ -37,6 +38,10 @@ struct CsbObjectParam {
     float m_OutlineDepthOffset = 0.01f;
     Color m_OutlineColor = Color::Black();
     eOutlineType m_OutlineType = eOutlineType_Std;
+
+    // Not a field.
+    /// Counts the writes of a working block (see CsbObjectHandler::EditWork).
+    uint64_t m_Revision = 0;
 };
 
 /// One mesh of a model. Clips and the game write its working block, which reaches the renderer late in each frame.
@@ -47,7 +52,14 @@ class CsbObjectHandler {
     void Destroy() { m_Slots.clear(); }
     void UpdateParam();
 
-    const Ref<CsbObjectParam>& GetWork() const { return m_Work; }
+    /// Null before the first Init. Whoever writes the block does so through EditWork: the materials are pushed only
+    /// once it or the material's block moved.
+    const CsbObjectParam* GetWork() const { return m_Work.Get(); }
+    /// Marks the block changed, for the write that follows in the same frame; throws before the first Init.
+    CsbObjectParam& EditWork() {
+        ++m_Work->m_Revision;
+        return *m_Work;
+    }
     /// Both are empty when no renderer of the model draws the mesh.
     const Handle<Renderer>& GetRenderer() const { return m_Renderer; }
     const Handle<Node>& Transform() const { return m_Transfrom; }
@@ -77,11 +89,24 @@ private:
         std::array<std::optional<Matrix4>, 2> m_UVMatrix;
     };
 
+    /// What a material was last pushed from: the revisions of both blocks and the mesh's scale. While they stay,
+    /// what it holds is what a push would give it.
+    struct Pushed {
+        uint64_t object = 0;
+        uint64_t material = 0;
+        float worldScale = 0;
+        bool operator==(const Pushed& other) const {
+            return object == other.object && material == other.material &&
+                   std::bit_cast<uint32_t>(worldScale) == std::bit_cast<uint32_t>(other.worldScale);
+        }
+    };
+
     /// A material of the renderer's own, and the working block of the model's material of that name.
     struct Slot {
         Ref<Material> material;
-        Ref<CsbMaterialParam> param;
+        Ref<const CsbMaterialParam> param;
         History history = {};
+        std::optional<Pushed> pushed = {};
     };
 
     void SetUpMaterial(Material& material) const;

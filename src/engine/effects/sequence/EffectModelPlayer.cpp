@@ -74,8 +74,11 @@ void EffectModelPlayer::Update() {
         Shot();
     if (!m_isAlive)
         return;
-    for (const Ref<CsbMaterialHandler>& material : m_CsbHandler->m_CsbMaterialHandlerArray)
-        material->GetWork()->m_Diffuse = m_Color;
+    // Written in every frame, over what the clip gave, but marked only where it is news.
+    for (const Ref<CsbMaterialHandler>& material : m_CsbHandler->m_CsbMaterialHandlerArray) {
+        if (!(material->GetWork()->m_Diffuse == m_Color))
+            material->EditWork().m_Diffuse = m_Color;
+    }
     if (m_isActive || m_CorvelAnimCtrl->m_NormalizedPlayTime < 1)
         return;
     ForEachEmitter(m_CsbHandler, [](CorvelParticleEmitter& emitter) { emitter.SetIsActive(false); });
