@@ -159,11 +159,6 @@ public:
                 Element::set_attr("framed", "");
             return Element::set_attr(name, std::to_string(width).c_str());
         }
-        // Its frame's sides and the lines between its cells, whose values the page's own style sheet reads in any case
-        // (`frame=HSIDES`), as browsers read them.
-        if (name && value && isTable &&
-            (Strings::EqualsIgnoreCase(name, "frame") || Strings::EqualsIgnoreCase(name, "rules")))
-            return Element::set_attr(Strings::ToLower(name).c_str(), Strings::ToLower(value).c_str());
         // The library reads the room between the cells as a length, and one that holds no number as nought.
         if (name && value && Strings::EqualsIgnoreCase(name, "cellspacing") && isTable) {
             if (const std::optional<uint64_t> room = EdgeAttribute(value))
@@ -613,6 +608,16 @@ public:
         m_GapLeft = caption.x - m_Legend->padding_left() - m_Legend->border_left() - origin;
         m_GapRight =
             std::min(textRight, caption.right()) + m_Legend->padding_right() + m_Legend->border_right() - origin;
+        // Its `align` sets it at the right or in the middle of the top edge, as browsers read it.
+        const char* const align = m_Legend->get_attr("align");
+        const bool isRight = align && Strings::EqualsIgnoreCase(align, "right");
+        if (isRight || (align && Strings::EqualsIgnoreCase(align, "center"))) {
+            const int room = m_pos.width - (m_GapRight - m_GapLeft) - m_GapLeft;
+            const int shift = std::max(isRight ? room : room / 2, 0);
+            m_Legend->get_position().x += shift;
+            m_GapLeft += shift;
+            m_GapRight += shift;
+        }
         return width;
     }
 

@@ -1285,6 +1285,8 @@ TEST(HtmlPage, AFieldsetsCaptionLiesOverAGapInTheTopOfItsFrame) {
     for (const auto& [html, first] : {
              Case{"<fieldset><legend>報酬</legend>本文</fieldset>", "報酬"},
              Case{"<fieldset><legend><b>期間</b>と報酬</legend><p>本文</fieldset>", "期間"},
+             Case{"<fieldset><legend align=RIGHT>報酬</legend>本文</fieldset>", "報酬"},
+             Case{"<fieldset><legend align=center>報酬</legend>本文</fieldset>", "報酬"},
              Case{"<fieldset><legend style='float: left'>報酬</legend>本文</fieldset>", nullptr},
              Case{"<fieldset>本文</fieldset>", nullptr},
          }) {
@@ -1309,6 +1311,15 @@ TEST(HtmlPage, AFieldsetsCaptionLiesOverAGapInTheTopOfItsFrame) {
         // The caption over the gap in the edge, the edge through its middle and the text below it.
         const Rect caption = ItemOf(page, "報酬").place;
         ASSERT_EQ(across.size(), 2u) << html;
+        // Set as its `align` says: the room on each side of the gap.
+        const float before = across[0].width;
+        const float after = across[1].width;
+        if (Strings::Contains(html, "RIGHT"))
+            EXPECT_LT(after, 20) << html;
+        else if (Strings::Contains(html, "center"))
+            EXPECT_NEAR(before, after, 2) << html;
+        else
+            EXPECT_LT(before, 20) << html;
         EXPECT_EQ(across[0].x, 2) << html << ": the group's margin";
         EXPECT_LT(across[0].Max().x, ItemOf(page, first).place.x) << html;
         EXPECT_GT(across[1].x, caption.Max().x) << html;
