@@ -833,14 +833,15 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
         "<p lang=en>Our captain said <q>let's win the <q>cup</q></q>.</p>"
         "<p><abbr title=\"スーパースペシャルレア\">SSR</abbr>と<acronym title=\"ウルトラレア\">UR</acronym>が出ます。"
         "<h5>小見出し（h5）</h5><h6>注記（h6）</h6></div>"
-        "<div class=col><table class=prize cellspacing=0 cellpadding=4><caption align=bottom>表：大会の報酬</caption>"
+        "<div class=col style=\"width: 370px\"><table class=prize cellspacing=0 cellpadding=4><caption "
+        "align=bottom>表：大会の報酬</caption>"
         "<col width=160><col width=100><tr><th>順位<th>報酬<tr><td>1位<td>石×500<tr><td>2位<td>石×300</table>"
         "<details><summary>参加の条件</summary><p>ランク20以上のギルドが参加できます。</details>"
         "<details open><summary>日程</summary>1月10日から1月17日まで</details>"
         "<details><summary>報酬の受け取り方</summary>プレゼントボックスから受け取れます。</details></div>"
         // A group with its caption over its frame, a table framed above and below with lines between its rows, a
         // still marquee, quotations in German and French, the text for a browser that runs no script, and a video.
-        "<div class=col style=\"width: 290px\"><fieldset><legend>参加賞</legend>スタミナ回復薬×3</fieldset>"
+        "<div class=col style=\"width: 260px\"><fieldset><legend>参加賞</legend>スタミナ回復薬×3</fieldset>"
         "<table border=1 frame=hsides rules=rows cellpadding=4><tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
         "<p><marquee bgcolor=#f3dcc0>メンテナンスのおしらせ</marquee>"
         "<p lang=de>Er sagte <q>Wir <q>gewinnen</q></q>.<p lang=fr>Il a dit <q>on gagne</q>."
