@@ -242,6 +242,13 @@ public:
         }
     }
 
+    /// Its edge on that side not drawn, as a table's hidden side hides the edges of the cells along it where they
+    /// share their edges (`PageTable`).
+    void HideEdge(litehtml::css_border litehtml::css_borders::*side) {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>)
+            (this->m_css_borders.*side).style = litehtml::border_style_none;
+    }
+
     /// A font that draws its underline dotted where its `text-decoration` says so (`abbr[title]`), which the library
     /// does not tell the font that it makes.
     void init_font() override {
@@ -296,6 +303,7 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         const int width = PageElement::render(x, y, maxWidth, secondPass);
         PlaceCaptionsBelow();
+        HideEdgesOfHiddenSides();
         return width;
     }
 
@@ -311,6 +319,34 @@ public:
 private:
     static bool IsBelow(const litehtml::element& caption) {
         return Strings::EqualsIgnoreCase(caption.get_style_property("caption-side", false, ""), "bottom");
+    }
+
+    /// Where the cells share their edges with the table's (`border-collapse: collapse`, as `rules` gives it), a side
+    /// of the table's that is hidden hides the edges of the cells along it, as browsers resolve the edges that meet;
+    /// the library draws each cell's own.
+    void HideEdgesOfHiddenSides() {
+        if (!m_grid || m_border_collapse != litehtml::border_collapse_collapse)
+            return;
+        using Side = litehtml::css_border litehtml::css_borders::*;
+        const auto hide = [](litehtml::table_cell* cell, Side side) {
+            if (auto* const element = cell ? dynamic_cast<PageElement<litehtml::el_td>*>(cell->el.get()) : nullptr)
+                element->HideEdge(side);
+        };
+        const int rows = m_grid->rows_count();
+        const int columns = m_grid->cols_count();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                litehtml::table_cell* const cell = m_grid->cell(column, row);
+                if (row == 0 && m_css_borders.top.style == litehtml::border_style_hidden)
+                    hide(cell, &litehtml::css_borders::top);
+                if (row == rows - 1 && m_css_borders.bottom.style == litehtml::border_style_hidden)
+                    hide(cell, &litehtml::css_borders::bottom);
+                if (column == 0 && m_css_borders.left.style == litehtml::border_style_hidden)
+                    hide(cell, &litehtml::css_borders::left);
+                if (column == columns - 1 && m_css_borders.right.style == litehtml::border_style_hidden)
+                    hide(cell, &litehtml::css_borders::right);
+            }
+        }
     }
 
     /// The library lays the captions out above the rows, and the rows below them, by the captions' height.
@@ -524,12 +560,103 @@ void NumberLists(litehtml::element& root) {
 
 /// A frame for another page (`iframe`), drawn as browsers draw one that shows nothing: an empty box of its size. The
 /// game shows no page inside a page, and what the page writes inside the element is no text of the page's, which the
-/// library would draw.
+/// library would draw. A video (`video`) too: the pane plays nothing, and what a video holds is what browsers show
+/// none of, its sources and the text for a browser that has no video.
 class PageFrame final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
     bool appendChild(const litehtml::element::ptr&) override { return false; }
+};
+
+/// A group of a form's fields (`fieldset`), drawn as browsers draw it: its caption (`legend`, the first child that is
+/// one and does not float) set over the top edge of its frame, the edge drawn on either side of the caption and not
+/// behind it, and its background from that edge down. The library lays the caption out as the group's first block,
+/// inside the frame; it is moved up to the frame's outer edge, and what follows it stays where the library set it, so
+/// the group's text begins as far below the caption as the frame is wide.
+class PageFieldset final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        const int width = PageElement::render(x, y, maxWidth, secondPass);
+        m_Legend = nullptr;
+        for (const litehtml::element::ptr& child : m_children) {
+            if (std::string_view(child->get_tagName()) == "legend" && child->get_float() == litehtml::float_none &&
+                child->get_display() != litehtml::display_none) {
+                m_Legend = child.get();
+                break;
+            }
+        }
+        if (!m_Legend)
+            return width;
+        m_Legend->get_position().y -= m_padding.top + m_borders.top;
+        // The gap from the caption's left edge to the right of its text, whatever elements that lies in, with the
+        // room of the caption's own padding on each side; from the left of the group's content.
+        const int origin = get_placement().x;
+        const litehtml::position caption = m_Legend->get_placement();
+        int textRight = caption.x;
+        std::vector<const litehtml::element*> left{m_Legend};
+        while (!left.empty()) {
+            const litehtml::element* const element = left.back();
+            left.pop_back();
+            if (element->get_children_count() == 0 && element != m_Legend)
+                textRight = std::max(textRight, element->get_placement().right());
+            for (size_t i = 0; i < element->get_children_count(); ++i)
+                left.push_back(element->get_child(static_cast<int>(i)).get());
+        }
+        m_GapLeft = caption.x - m_Legend->padding_left() - m_Legend->border_left() - origin;
+        m_GapRight =
+            std::min(textRight, caption.right()) + m_Legend->padding_right() + m_Legend->border_right() - origin;
+        // Its `align` sets it at the right or in the middle of the top edge, as browsers read it.
+        const char* const align = m_Legend->get_attr("align");
+        const bool isRight = align && Strings::EqualsIgnoreCase(align, "right");
+        if (isRight || (align && Strings::EqualsIgnoreCase(align, "center"))) {
+            const int room = m_pos.width - (m_GapRight - m_GapLeft) - m_GapLeft;
+            const int shift = std::max(isRight ? room : room / 2, 0);
+            m_Legend->get_position().x += shift;
+            m_GapLeft += shift;
+            m_GapRight += shift;
+        }
+        return width;
+    }
+
+    void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        if (!m_Legend)
+            return PageElement::draw_background(hdc, x, y, clip);
+        // The top edge through the middle of the caption, held inside the box.
+        const int captionHeight = m_Legend->height();
+        const int drop = std::clamp((captionHeight - m_borders.top) / 2, 0,
+                                    std::max(m_pos.height + m_padding.height() + m_borders.bottom, 0));
+        const litehtml::css_border top = m_css_borders.top;
+        m_css_borders.top.style = litehtml::border_style_none;
+        m_pos.y += drop;
+        m_pos.height -= drop;
+        PageElement::draw_background(hdc, x, y, clip);
+        m_pos.y -= drop;
+        m_pos.height += drop;
+        m_css_borders.top = top;
+        if (top.style <= litehtml::border_style_hidden || m_borders.top <= 0)
+            return;
+        const int pageGapLeft = x + m_pos.x + m_GapLeft;
+        const int pageGapRight = x + m_pos.x + m_GapRight;
+        const int left = x + m_pos.x - m_padding.left - m_borders.left;
+        const int right = x + m_pos.right() + m_padding.right + m_borders.right;
+        const int edgeY = y + m_pos.y - m_padding.top - m_borders.top + drop;
+        litehtml::borders edge;
+        edge.top = litehtml::border(top);
+        edge.top.width = m_borders.top;
+        litehtml::document_container* const container = get_document()->container();
+        if (pageGapLeft > left)
+            container->draw_borders(hdc, edge, {left, edgeY, pageGapLeft - left, m_borders.top}, false);
+        if (right > pageGapRight)
+            container->draw_borders(hdc, edge, {pageGapRight, edgeY, right - pageGapRight, m_borders.top}, false);
+    }
+
+private:
+    litehtml::element* m_Legend = nullptr;
+    int m_GapLeft = 0;
+    int m_GapRight = 0;
 };
 
 /// What begins the target of a disclosure's summary (`HtmlPage::DisclosureOf`).
@@ -656,6 +783,8 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"li", &MakePageElement<PageListItem>},
         {"details", &MakePageElement<PageDetails>},
         {"iframe", &MakePageElement<PageFrame>},
+        {"video", &MakePageElement<PageFrame>},
+        {"fieldset", &MakePageElement<PageFieldset>},
     };
     const auto kind = KINDS.find(tag);
     return kind != KINDS.end() ? kind->second(document, joints)

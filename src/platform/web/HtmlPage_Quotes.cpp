@@ -1,5 +1,6 @@
 #include "platform/web/HtmlPage_Quotes.h"
 
+#include <cctype>
 #include <litehtml/litehtml.h>
 // After the library's own header, which its elements need.
 #include <litehtml/el_text.h>
@@ -9,9 +10,60 @@ namespace {
 /// The marks that open and close a quotation at each depth, the last pair for any depth past them.
 using QuoteMarks = std::vector<std::pair<std::string, std::string>>;
 
+/// The marks of a language's quotations, outer and inner, as HTML's rendering rules give them: by its tag, the
+/// longest that the element's language begins with, whole subtags at a time (`pt-PT` before `pt`, `zh-Hant-TW` as
+/// `zh-Hant`). A language that the table does not name takes “” and ‘’, as browsers give it.
+struct LanguageMarks {
+    std::string_view language;
+    std::string_view open;
+    std::string_view close;
+    std::string_view innerOpen;
+    std::string_view innerClose;
+};
+
+constexpr LanguageMarks LANGUAGE_MARKS[] = {
+    {"af", "“", "”", "‘", "’"},          {"ar", "”", "“", "’", "‘"},      {"az", "“", "”", "‘", "’"},
+    {"be", "«", "»", "„", "“"},          {"bg", "„", "“", "„", "“"},      {"bn", "“", "”", "‘", "’"},
+    {"ca", "«", "»", "“", "”"},          {"cs", "„", "“", "‚", "‘"},      {"cy", "‘", "’", "“", "”"},
+    {"da", "“", "”", "‘", "’"},          {"de", "„", "“", "‚", "‘"},      {"de-CH", "«", "»", "‹", "›"},
+    {"el", "«", "»", "“", "”"},          {"en", "“", "”", "‘", "’"},      {"es", "«", "»", "“", "”"},
+    {"et", "„", "“", "‚", "‘"},          {"fa", "«", "»", "‹", "›"},      {"fi", "”", "”", "’", "’"},
+    {"fil", "“", "”", "‘", "’"},         {"fr", "«", "»", "«", "»"},      {"fr-CH", "«", "»", "‹", "›"},
+    {"ga", "“", "”", "‘", "’"},          {"gl", "“", "”", "‘", "’"},      {"he", "”", "”", "’", "’"},
+    {"hi", "“", "”", "‘", "’"},          {"hr", "„", "“", "‚", "‘"},      {"hu", "„", "”", "»", "«"},
+    {"id", "“", "”", "‘", "’"},          {"is", "„", "“", "‚", "‘"},      {"it", "«", "»", "“", "”"},
+    {"ja", "「", "」", "『", "』"},      {"km", "“", "”", "‘", "’"},      {"ko", "“", "”", "‘", "’"},
+    {"lo", "“", "”", "‘", "’"},          {"lt", "„", "“", "„", "“"},      {"mk", "„", "“", "‚", "‘"},
+    {"ml", "“", "”", "‘", "’"},          {"mr", "“", "”", "‘", "’"},      {"ms", "“", "”", "‘", "’"},
+    {"my", "“", "”", "‘", "’"},          {"nb", "«", "»", "‘", "’"},      {"ne", "“", "”", "‘", "’"},
+    {"nl", "‘", "’", "“", "”"},          {"nn", "«", "»", "‘", "’"},      {"pl", "„", "”", "«", "»"},
+    {"pt", "“", "”", "‘", "’"},          {"pt-PT", "«", "»", "“", "”"},   {"ro", "„", "”", "«", "»"},
+    {"ru", "«", "»", "„", "“"},          {"si", "“", "”", "‘", "’"},      {"sk", "„", "“", "‚", "‘"},
+    {"sl", "„", "“", "‚", "‘"},          {"sq", "«", "»", "“", "”"},      {"sv", "”", "”", "’", "’"},
+    {"sw", "“", "”", "‘", "’"},          {"ta", "“", "”", "‘", "’"},      {"te", "“", "”", "‘", "’"},
+    {"th", "“", "”", "‘", "’"},          {"tr", "“", "”", "‘", "’"},      {"uk", "«", "»", "„", "“"},
+    {"vi", "“", "”", "‘", "’"},          {"yue", "「", "」", "『", "』"}, {"zh", "“", "”", "‘", "’"},
+    {"zh-Hant", "「", "」", "『", "』"}, {"zu", "“", "”", "‘", "’"},
+};
+
+QuoteMarks MarksOfLanguage(std::string_view language) {
+    const LanguageMarks* found = nullptr;
+    for (const LanguageMarks& marks : LANGUAGE_MARKS) {
+        const bool begins = language.size() >= marks.language.size() &&
+                            Strings::EqualsIgnoreCase(language.substr(0, marks.language.size()), marks.language) &&
+                            (language.size() == marks.language.size() || language[marks.language.size()] == '-');
+        if (begins && (!found || marks.language.size() > found->language.size()))
+            found = &marks;
+    }
+    if (!found)
+        return {{"“", "”"}, {"‘", "’"}};
+    return {{std::string(found->open), std::string(found->close)},
+            {std::string(found->innerOpen), std::string(found->innerClose)}};
+}
+
 /// The marks that an element's quotations take: those that the page's `quotes` gives it, or else those of its
-/// language, as browsers' own sheets give them: 「」 and 『』 within them in Japanese, and “” and ‘’ in any other. An
-/// element of no language, or of one left empty, is in the page's: Japanese, as a Japanese phone's browser takes it.
+/// language (`MarksOfLanguage`), by the nearest `lang` around it. An element of no language, or of one left empty, is
+/// in the page's: Japanese, as a Japanese phone's browser takes it.
 QuoteMarks QuoteMarksOf(const litehtml::element& element) {
     const std::string quotes = Strings::ToLower(Strings::Trim(element.get_style_property("quotes", true, "")));
     if (quotes == "none")
@@ -43,10 +95,57 @@ QuoteMarks QuoteMarksOf(const litehtml::element& element) {
             break;
         }
     }
-    language = language.substr(0, language.find('-'));
-    if (language.empty() || Strings::EqualsIgnoreCase(language, "ja"))
-        return {{"「", "」"}, {"『", "』"}};
-    return {{"“", "”"}, {"‘", "’"}};
+    return MarksOfLanguage(Strings::Trim(language).empty() ? "ja" : Strings::Trim(language));
+}
+
+/// The text of a `content` made of strings alone where one of them is in single quotes (`'★' "限定"`), with its
+/// escapes (`'\2605'`, `'\''`) read; none for any other. The library reads strings in double quotes alone, and
+/// writes nothing for the others, where browsers read both.
+std::optional<std::string> SingleQuotedContent(std::string_view content) {
+    std::u32string text;
+    bool hasSingle = false;
+    for (size_t at = 0; at < content.size();) {
+        const char quote = content[at];
+        if (quote == ' ' || quote == '\t' || quote == '\n' || quote == '\r' || quote == '\f') {
+            ++at;
+            continue;
+        }
+        if (quote != '"' && quote != '\'')
+            return std::nullopt;
+        hasSingle = hasSingle || quote == '\'';
+        std::string piece;
+        for (++at; at < content.size() && content[at] != quote; ++at) {
+            if (content[at] != '\\' || at + 1 == content.size()) {
+                piece += content[at];
+                continue;
+            }
+            // Up to six hexadecimal digits and one space after them, or the next character as it is.
+            size_t digits = 0;
+            char32_t code = 0;
+            for (; digits < 6 && at + 1 + digits < content.size() &&
+                   std::isxdigit(static_cast<unsigned char>(content[at + 1 + digits]));
+                 ++digits) {
+                const char digit = content[at + 1 + digits];
+                code = code * 16 + static_cast<char32_t>(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
+            }
+            if (digits == 0) {
+                piece += content[++at];
+                continue;
+            }
+            at += digits;
+            if (at + 1 < content.size() && content[at + 1] == ' ')
+                ++at;
+            piece += Utf8::Encode(std::u32string(
+                1, code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? U'\uFFFD' : code));
+        }
+        if (at == content.size())
+            return std::nullopt;
+        ++at;
+        text += Utf8::Decode(piece);
+    }
+    if (!hasSingle)
+        return std::nullopt;
+    return Utf8::Encode(text);
 }
 
 } // namespace
@@ -91,6 +190,19 @@ void WriteQuoteMarks(litehtml::element& root) {
         children.insert(pseudo || !isBefore ? children.end() : children.begin(), text);
         text->parse_styles(false);
     };
+    // The text of a pseudo-element whose `content` the library could not read (`SingleQuotedContent`).
+    const auto writeContent = [](litehtml::element& element, litehtml::element* pseudo) {
+        auto* const holder = dynamic_cast<litehtml::html_tag*>(pseudo);
+        const std::optional<std::string> content =
+            holder ? SingleQuotedContent(holder->get_style_property("content", false, "")) : std::nullopt;
+        if (!content || content->empty())
+            return;
+        const auto text = std::make_shared<litehtml::el_text>(content->c_str(), element.get_document());
+        text->parent(holder->shared_from_this());
+        holder->children().clear();
+        holder->children().push_back(text);
+        text->parse_styles(false);
+    };
     // Walked without recursion, in the order of the page: each element's opening before its children, its closing
     // after them.
     struct Left {
@@ -114,10 +226,12 @@ void WriteQuoteMarks(litehtml::element& root) {
         };
         if (isClosing) {
             litehtml::element* const after = pseudo("::after");
+            writeContent(*element, after);
             write(*element, after, quoteOf(after, isQuotation, false), false);
             continue;
         }
         litehtml::element* const before = pseudo("::before");
+        writeContent(*element, before);
         write(*element, before, quoteOf(before, isQuotation, true), true);
         left.push_back({element, true});
         const size_t children = element->get_children_count();

@@ -12,5 +12,6 @@ class element;
 /// begins applying each sheet by removing every element's), so the marks are written here, once the page is styled.
 /// A mark is text at the start or the end of the quotation, inside the page's own `::before` or `::after` where it has
 /// one, so that their styles and the joints of the lines around it apply to it; a `content` of the page's own in
-/// place of the mark's keeps it from being written, and `no-open-quote` counts without a mark, as in browsers.
+/// place of the mark's keeps it from being written, and `no-open-quote` counts without a mark, as in browsers. A
+/// `content` of strings in single quotes, which the library leaves empty, is written here too.
 void WriteQuoteMarks(litehtml::element& root);

@@ -48,10 +48,21 @@ h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align
   text-align: center }
 h1[align=right], h2[align=right], h3[align=right], h4[align=right], h5[align=right], h6[align=right] {
   text-align: right }
-table, td, th { border-color: gray } table[framed] { border-style: outset }
+table, td, th { border-color: gray }
 table[framed] > tr > td, table[framed] > tr > th, table[framed] > * > tr > td, table[framed] > * > tr > th {
   border-width: 1px; border-style: inset }
+table[rules=none], table[rules=groups], table[rules=rows], table[rules=cols], table[rules=all] {
+  border-style: hidden; border-collapse: collapse }
+table[framed] { border-style: outset } table[frame]:not([border]) { border-width: 1px }
+table[frame=void] { border-style: hidden } table[frame=above] { border-style: outset hidden hidden hidden }
+table[frame=below] { border-style: hidden hidden outset hidden } table[frame=hsides] { border-style: outset hidden }
+table[frame=lhs] { border-style: hidden hidden hidden outset }
+table[frame=rhs] { border-style: hidden outset hidden hidden }
+table[frame=vsides] { border-style: hidden outset } table[frame=box], table[frame=border] { border-style: outset }
 td[nowrap], th[nowrap] { white-space: nowrap }
+fieldset { margin: 0 2px; padding: 0.35em 0.75em 0.625em; border: 2px groove #c0c0c0 } legend { padding: 0 2px }
+marquee { display: inline-block; text-align: left; overflow: hidden }
+video { display: inline-block; width: 300px; height: 150px } audio { display: none }
 hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
@@ -92,6 +103,31 @@ std::string NestedListRules() {
                        Strings::Join(margins, ", "), Strings::Join(circles, ", "), Strings::Join(squares, ", "));
 }
 
+/// The lines that a table's `rules` draws between its own cells, each selector written out as the library reads no
+/// list of them (`:is`): around every cell, between its rows or its columns, or between its groups of rows alone. The
+/// table's frame is hidden where it has no `border` or `frame`, and the cells' edges are shared (`collapse`).
+std::string TableRuleLines() {
+    constexpr std::pair<std::string_view, std::string_view> STYLES[] = {
+        {"none", "none"}, {"groups", "none"}, {"rows", "solid none"}, {"cols", "none solid"}, {"all", "solid"}};
+    const auto cells = [](std::string_view table, std::string_view row) {
+        std::vector<std::string> selectors;
+        for (const std::string_view cell : {"td", "th"}) {
+            selectors.push_back(fmt::format("{} > tr{} > {}", table, row, cell));
+            selectors.push_back(fmt::format("{} > * > tr{} > {}", table, row, cell));
+        }
+        return Strings::Join(selectors, ", ");
+    };
+    std::string rules;
+    for (const auto& [value, style] : STYLES) {
+        rules += fmt::format("{} {{ border-width: 1px; border-style: {} }}\n",
+                             cells(fmt::format("table[rules={}]", value), ""), style);
+    }
+    // Between groups of rows: above each group's first row and below its last.
+    rules += fmt::format("{} {{ border-top-style: solid }}\n", cells("table[rules=groups]", ":first-child"));
+    rules += fmt::format("{} {{ border-bottom-style: solid }}\n", cells("table[rules=groups]", ":last-child"));
+    return rules;
+}
+
 /// The number at the start of an attribute's value, after spaces and a sign, held to `most`; none where no digit
 /// follows.
 struct Leading {
@@ -130,7 +166,7 @@ std::string UrlInStyle(std::string_view reference) {
 } // namespace
 
 const std::string& PageStyleSheet() {
-    static const std::string SHEET = BASE_STYLE + NestedListRules();
+    static const std::string SHEET = BASE_STYLE + NestedListRules() + TableRuleLines();
     return SHEET;
 }
 
@@ -292,11 +328,23 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
         margin("bottom", "marginheight", "bottommargin");
         margin("left", "marginwidth", "leftmargin");
         margin("right", "marginwidth", "rightmargin");
-    } else if (tag == "iframe") {
+    } else if (tag == "iframe" || tag == "video" || tag == "marquee") {
         if (const std::optional<std::string> width = dimension("width", false))
             add("width", *width);
         if (const std::optional<std::string> height = dimension("height", false))
             add("height", *height);
+        if (tag == "marquee") {
+            if (const std::optional<std::string> across = dimension("hspace", false)) {
+                add("margin-left", *across);
+                add("margin-right", *across);
+            }
+            if (const std::optional<std::string> down = dimension("vspace", false)) {
+                add("margin-top", *down);
+                add("margin-bottom", *down);
+            }
+            if (const char* const color = own("bgcolor"))
+                add("background-color", color);
+        }
     } else if (tag == "img") {
         // A frame as wide as its `border`, in the colour of its text: a linked picture's is the link's
         // (`PageElement::parse_styles`).

@@ -21,7 +21,10 @@
 /// library sets the blocks inside a `center`, or inside a `div` or a cell that `align` centres or sets at the right,
 /// at the left: a table among them (a notice's commonest) is set there by its margins, as browsers align it, where it
 /// has no `align` of its own; other blocks are not, and the page's own margins for the table come before it, where
-/// browsers align it whatever its margins.
+/// browsers align it whatever its margins. A sound (`audio`) is not drawn even with `controls`, where browsers draw a
+/// bar of them: the pane plays nothing, and a control that does nothing would mislead. A table's `rules=groups` draws
+/// lines between its groups of rows and not between its groups of columns (`colgroup`), which the library lays out
+/// as no box with edges. The pane runs no script, so a `noscript`'s, a `canvas`'s and an `object`'s text are shown.
 const std::string& PageStyleSheet();
 
 /// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for

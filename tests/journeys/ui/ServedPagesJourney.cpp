@@ -826,18 +826,27 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
 TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrowsersDrawThemAndATapOpensADisclosure) {
     const std::string notice =
         "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
-        " h2 { margin: 0 } .col { float: left; width: 420px } td, th { border: 1px solid #c9a27a }"
+        " h2 { margin: 0 } .col { float: left; width: 420px } .prize td, .prize th { border: 1px solid #c9a27a }"
         " summary { color: #8a4b12 }</style>"
         "<h2>ギルド大会のおしらせ</h2>"
         "<div class=col><p>団長は<q>みんなで<q>優勝</q>しよう</q>と言った。"
         "<p lang=en>Our captain said <q>let's win the <q>cup</q></q>.</p>"
         "<p><abbr title=\"スーパースペシャルレア\">SSR</abbr>と<acronym title=\"ウルトラレア\">UR</acronym>が出ます。"
         "<h5>小見出し（h5）</h5><h6>注記（h6）</h6></div>"
-        "<div class=col><table cellspacing=0 cellpadding=4><caption align=bottom>表：大会の報酬</caption>"
+        "<div class=col style=\"width: 370px\"><table class=prize cellspacing=0 cellpadding=4><caption "
+        "align=bottom>表：大会の報酬</caption>"
         "<col width=160><col width=100><tr><th>順位<th>報酬<tr><td>1位<td>石×500<tr><td>2位<td>石×300</table>"
         "<details><summary>参加の条件</summary><p>ランク20以上のギルドが参加できます。</details>"
         "<details open><summary>日程</summary>1月10日から1月17日まで</details>"
-        "<details><summary>報酬の受け取り方</summary>プレゼントボックスから受け取れます。</details></div>";
+        "<details><summary>報酬の受け取り方</summary>プレゼントボックスから受け取れます。</details></div>"
+        // A group with its caption over its frame, a table framed above and below with lines between its rows, a
+        // still marquee, quotations in German and French, the text for a browser that runs no script, and a video.
+        "<div class=col style=\"width: 260px\"><fieldset><legend>参加賞</legend>スタミナ回復薬×3</fieldset>"
+        "<table border=1 frame=hsides rules=rows cellpadding=4><tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
+        "<p><marquee bgcolor=#f3dcc0>メンテナンスのおしらせ</marquee>"
+        "<p lang=de>Er sagte <q>Wir <q>gewinnen</q></q>.<p lang=fr>Il a dit <q>on gagne</q>."
+        "<noscript><p>スクリプトなしで読めます。</noscript><p><video width=160 height=90>動画を再生できません</video>"
+        "</div>";
     WebView::ReplaceNetwork([&](const std::string&) { return notice; });
     root.WebView()->Open("お知らせ", "https://news.example/cup");
     const auto view = game.Get<WebView>("WebView");
@@ -858,6 +867,9 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
     // summary, and the caption below its table.
     EXPECT_TRUE(texts.contains("団長は「みんなで『優勝』しよう」と言った。"));
     EXPECT_TRUE(texts.contains("Our captain said “let's win the ‘cup’”."));
+    EXPECT_TRUE(texts.contains("Er sagte „Wir ‚gewinnen‘“.") && texts.contains("Il a dit «on gagne»."));
+    EXPECT_TRUE(texts.contains("参加賞") && texts.contains("スクリプトなしで読めます。"));
+    EXPECT_FALSE(game.ShowsText("動画を再生できません"));
     EXPECT_FALSE(game.ShowsText("ランク20以上のギルドが参加できます。"));
     ASSERT_TRUE(texts.contains("▶ 参加の条件") && texts.contains("▼ 日程") && texts.contains("表：大会の報酬") &&
                 texts.contains("2位"));

@@ -1191,11 +1191,26 @@ TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
              Quoted{"<p lang=''><q>あ</q>", "「あ」"},
              Quoted{"<div lang=en-US><q>a<q lang=ja>い</q></q></div>", "“a『い』”"},
              Quoted{"<div lang=ja><p lang=zh><q>中</q></div>", "“中”"},
+             // Each language in its own marks, by the longest tag that its language begins with.
+             Quoted{"<p lang=de><q>a<q>b</q></q>", "„a‚b‘“"},
+             Quoted{"<p lang=de-AT><q>a</q>", "„a“"},
+             Quoted{"<p lang=DE-ch><q>a<q>b</q></q>", "«a‹b›»"},
+             Quoted{"<p lang=fr><q>a<q>b</q></q>", "«a«b»»"},
+             Quoted{"<p lang=ru><q>a<q>b</q></q>", "«a„b“»"},
+             Quoted{"<p lang=pl><q>a<q>b</q></q>", "„a«b»”"},
+             Quoted{"<p lang=pt-BR><q>a</q><p lang=pt-PT><q>a</q>", "“a”«a»"},
+             Quoted{"<p lang=zh-Hant-TW><q>中</q><p lang=zh-TW><q>中</q>", "「中」“中”"},
+             Quoted{"<p lang=en-GB><q>a</q><p lang=eng><q>a</q><p lang=xx><q>a</q>", "“a”“a”“a”"},
+             Quoted{"<div lang=fr><q>a<q lang=de>b</q></q></div>", "«a‚b‘»"},
              // The page's own marks and rules come before the language's.
              Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
              Quoted{"<style>q { quotes: none }</style><q>a</q>", "a"},
              Quoted{"<style>q::before { content: none }</style><q>a</q><q>b</q>", "ab"},
              Quoted{R"(<style>q::after { content: "!" }</style><q>a</q><q>b</q>)", "「a!『b!"},
+             // A string in single quotes, as one in double quotes, with its escapes.
+             Quoted{R"(<style>q::after { content: '?' }</style><q>a</q>)", "「a?"},
+             Quoted{R"(<style>p::before { content: '\2605  ' "限定" 'it\'s' }</style><p>a)", "★限定it'sa"},
+             Quoted{R"(<style>p::after { content: '"' }</style><p>a)", "a\""},
              Quoted{"<style>q::before { content: no-open-quote }</style><q>a</q><q>b</q>", "a」b」"},
              Quoted{"<style>h2::before { content: open-quote } h2::after { content: close-quote }</style><h2>題</h2>",
                     "「題」"},
@@ -1249,6 +1264,190 @@ TEST(HtmlPage, AShutDisclosureShowsItsSummaryAloneAndATapOnItOpensIt) {
     const HtmlPage written = Plain("<a href='&#0;details:0'>あ</a><a href='details:0'>い</a>");
     for (const HtmlPage::Link& link : written.Links())
         EXPECT_EQ(HtmlPage::DisclosureOf(link.target), std::nullopt) << link.target;
+}
+
+/// The boxes without text of a page, each as where it lies.
+std::vector<Rect> BoxesOf(const HtmlPage& page) {
+    std::vector<Rect> boxes;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text.empty() && !item.picture)
+            boxes.push_back(item.place);
+    }
+    return boxes;
+}
+
+TEST(HtmlPage, AFieldsetsCaptionLiesOverAGapInTheTopOfItsFrame) {
+    struct Case {
+        const char* html;
+        // The first word of its caption; none where it has no caption over its frame.
+        const char* caption;
+    };
+    for (const auto& [html, first] : {
+             Case{"<fieldset><legend>報酬</legend>本文</fieldset>", "報酬"},
+             Case{"<fieldset><legend><b>期間</b>と報酬</legend><p>本文</fieldset>", "期間"},
+             Case{"<fieldset><legend align=RIGHT>報酬</legend>本文</fieldset>", "報酬"},
+             Case{"<fieldset><legend align=center>報酬</legend>本文</fieldset>", "報酬"},
+             Case{"<fieldset><legend style='float: left'>報酬</legend>本文</fieldset>", nullptr},
+             Case{"<fieldset>本文</fieldset>", nullptr},
+         }) {
+        const bool hasGap = first != nullptr;
+        const HtmlPage page = Plain(html);
+        const std::vector<Rect> boxes = BoxesOf(page);
+        // The edges across the top, and the sides.
+        const float top = std::ranges::min(boxes | std::views::transform(&Rect::y));
+        std::vector<Rect> across;
+        std::ranges::copy_if(boxes, std::back_inserter(across),
+                             [&](const Rect& box) { return box.y == top && box.width > box.height; });
+        const auto side = std::ranges::find_if(boxes, [](const Rect& box) { return box.height > box.width; });
+        ASSERT_NE(side, boxes.end()) << html;
+        EXPECT_EQ(side->y, top) << html << ": the sides from the top edge down";
+        const Rect body = ItemOf(page, "本文").place;
+        EXPECT_GT(body.y, top) << html;
+        if (!hasGap) {
+            ASSERT_EQ(across.size(), 1u) << html;
+            EXPECT_EQ(across[0].x, side->x) << html;
+            continue;
+        }
+        // The caption over the gap in the edge, the edge through its middle and the text below it.
+        const Rect caption = ItemOf(page, "報酬").place;
+        ASSERT_EQ(across.size(), 2u) << html;
+        // Set as its `align` says: the room on each side of the gap.
+        const float before = across[0].width;
+        const float after = across[1].width;
+        if (Strings::Contains(html, "RIGHT"))
+            EXPECT_LT(after, 20) << html;
+        else if (Strings::Contains(html, "center"))
+            EXPECT_NEAR(before, after, 2) << html;
+        else
+            EXPECT_LT(before, 20) << html;
+        EXPECT_EQ(across[0].x, 2) << html << ": the group's margin";
+        EXPECT_LT(across[0].Max().x, ItemOf(page, first).place.x) << html;
+        EXPECT_GT(across[1].x, caption.Max().x) << html;
+        EXPECT_EQ(across[1].Max().x, 398) << html;
+        EXPECT_NEAR(top + across[0].height / 2, caption.Center().y, 2) << html;
+        EXPECT_GE(body.y, caption.Max().y) << html;
+        EXPECT_EQ(caption.y, 4) << html << ": the caption's line at the frame's outer edge";
+    }
+}
+
+TEST(HtmlPage, ATablesFrameAndRulesDrawTheSidesAndLinesThatTheySay) {
+    // Which sides of a table of two rows and two columns are framed (top, bottom, left, right), and whether lines lie
+    // between its rows and between its columns.
+    const auto drawn = [](const std::string& attributes) {
+        const HtmlPage page = Plain(fmt::format("<table {}><tr><td>あ<td>い<tr><td>う<td>え</table>", attributes));
+        const std::vector<Rect> boxes = BoxesOf(page);
+        std::string sides;
+        if (boxes.empty())
+            return sides;
+        const Rect text = ItemOf(page, "あ").place;
+        const Rect last = ItemOf(page, "え").place;
+        const float left = std::ranges::min(boxes | std::views::transform(&Rect::x));
+        const float top = std::ranges::min(boxes | std::views::transform(&Rect::y));
+        const float right =
+            std::ranges::max(boxes | std::views::transform([](const Rect& box) { return box.Max().x; }));
+        const float bottom =
+            std::ranges::max(boxes | std::views::transform([](const Rect& box) { return box.Max().y; }));
+        const auto any = [&](auto is) { return std::ranges::any_of(boxes, is); };
+        const auto isAcross = [](const Rect& box) { return box.width > box.height; };
+        sides += any([&](const Rect& box) { return isAcross(box) && box.y == top && box.y < text.y; }) ? "T" : "";
+        sides += any([&](const Rect& box) { return isAcross(box) && box.Max().y == bottom && box.y > last.Max().y; })
+                     ? "B"
+                     : "";
+        sides += any([&](const Rect& box) { return !isAcross(box) && box.x == left && box.x < text.x; }) ? "L" : "";
+        sides += any([&](const Rect& box) { return !isAcross(box) && box.Max().x == right && box.x > last.Max().x; })
+                     ? "R"
+                     : "";
+        sides += "/";
+        sides += any([&](const Rect& box) { return isAcross(box) && box.y > text.Max().y && box.Max().y < last.y; })
+                     ? "-"
+                     : "";
+        sides += any([&](const Rect& box) { return !isAcross(box) && box.x > text.Max().x && box.Max().x < last.x; })
+                     ? "|"
+                     : "";
+        return sides;
+    };
+    struct Case {
+        const char* attributes;
+        const char* sides;
+    };
+    for (const auto& [attributes, sides] : {
+             Case{"border=1", "TBLR/-|"},
+             Case{"frame=void", ""},
+             Case{"frame=above", "T/"},
+             Case{"frame=below", "B/"},
+             Case{"frame=HSIDES", "TB/"},
+             Case{"frame=vsides", "LR/"},
+             Case{"frame=lhs", "L/"},
+             Case{"frame=rhs", "R/"},
+             Case{"frame=box", "TBLR/"},
+             Case{"frame=border", "TBLR/"},
+             Case{"border=2 frame=void rules=all", "/-|"},
+             Case{"rules=all", "/-|"},
+             Case{"rules=rows", "/-"},
+             Case{"rules=cols", "/|"},
+             Case{"rules=none", ""},
+             Case{"border=1 rules=none", "TBLR/"},
+             Case{"border=1 rules=ROWS", "TBLR/-"},
+             Case{"frame=hsides rules=cols", "TB/|"},
+         }) {
+        EXPECT_EQ(drawn(attributes), sides) << attributes;
+    }
+    // Between groups of rows alone.
+    const HtmlPage groups = Plain("<table rules=groups><thead><tr><td>あ<td>い</thead><tbody><tr><td>う<td>え<tr>"
+                                  "<td>お<td>か</table>");
+    const auto lineBetween = [&](std::string_view above, std::string_view below) {
+        return std::ranges::any_of(BoxesOf(groups), [&](const Rect& box) {
+            return box.width > box.height && box.y >= ItemOf(groups, above).place.Max().y &&
+                   box.Max().y <= ItemOf(groups, below).place.y;
+        });
+    };
+    EXPECT_TRUE(lineBetween("い", "え"));
+    EXPECT_FALSE(lineBetween("え", "か"));
+}
+
+TEST(HtmlPage, AMarqueeStandsStillInItsLineAndWhatAPaneThatRunsAndPlaysNothingShowsIsShown) {
+    // A still marquee is an inline block of its text, or of its size, in its colour, beside the text after it.
+    const HtmlPage marquees = Plain("<marquee>お知らせ</marquee>続き<p><marquee width=100 height=40 bgcolor=red "
+                                    "hspace=5 behavior=alternate>新</marquee>次");
+    EXPECT_EQ(ItemOf(marquees, "お知らせ").place.x, 0);
+    EXPECT_NEAR(ItemOf(marquees, "続き").place.y, ItemOf(marquees, "お知らせ").place.y, 4) << "on one line";
+    EXPECT_EQ(ItemOf(marquees, "続き").place.x, ItemOf(marquees, "お知らせ").place.Max().x);
+    EXPECT_EQ(ItemOf(marquees, "新").place.x, 5);
+    EXPECT_EQ(ItemOf(marquees, "次").place.x, 110);
+    const std::vector<Rect> boxes = BoxesOf(marquees);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Vector2(boxes[0].width, boxes[0].height), Vector2(100, 40));
+    // What a page shows where a script, a video, a sound or a plug-in would be: the text for a browser that runs no
+    // script, and the text that a canvas or an object holds; none of what a video or a sound holds.
+    struct Shown {
+        const char* html;
+        const char* text;
+    };
+    for (const auto& [html, text] : {
+             Shown{"<noscript>スクリプトなしで</noscript>読めます", "スクリプトなしで読めます"},
+             Shown{"<canvas width=50 height=50>図の説明</canvas>", "図の説明"},
+             Shown{"<object data=a.swf><param name=x value=y>代わりの文</object>", "代わりの文"},
+             Shown{"<video src=a.mp4>動画に対応していません</video>後", "後"},
+             Shown{"<video controls><source src=a.mp4><track src=a.vtt>字幕</video>後", "後"},
+             Shown{"<audio src=a.mp3>音声に対応していません</audio>後", "後"},
+             Shown{"<audio controls src=a.mp3>音声</audio>後", "後"},
+             Shown{"前<embed src=a.swf>後", "前後"},
+         }) {
+        EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
+    }
+    // A video is an empty box of its size, 300 by 150 by default, and a sound takes no room.
+    struct Placed {
+        const char* html;
+        Vector2 after;
+    };
+    for (const auto& [html, after] : {
+             Placed{"<video>字</video>後", {300, 130}},
+             Placed{"<video width=80 height=40>字</video>後", {80, 20}},
+             Placed{"<audio controls>字</audio>後", {0, 4}},
+         }) {
+        const Rect at = ItemOf(Plain(html), "後").place;
+        EXPECT_EQ(Vector2(at.x, at.y), after) << html;
+    }
 }
 
 TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
