@@ -18,8 +18,10 @@ std::optional<PixelRuns> PixelRuns::Of(std::span<const uint8_t> pixels) {
         std::memcpy(&word, pixels.data() + i * sizeof(uint32_t), sizeof(word));
         return word;
     };
-    // Stops as soon as the runs pass half of the pixels' size, so that a picture that does not shrink costs one pass.
-    const size_t most = count / 2;
+    // Stops as soon as the runs pass the most that they may take, so that a picture that does not shrink costs at most
+    // one pass. Giving the pixels back costs about a copy whatever the share, so any picture that shrinks by an eighth
+    // is worth holding this way.
+    const size_t most = count - count / 8;
     PixelRuns runs;
     runs.m_Pixels = count;
     std::vector<uint32_t>& out = runs.m_Words;

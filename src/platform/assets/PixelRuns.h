@@ -10,8 +10,8 @@
 /// pixels back costs about what copying them would, where unpacking the stored stream again costs several times more.
 class PixelRuns {
 public:
-    /// None where the runs would not take at most half of the pixels' size (a photograph-like picture), or where
-    /// `pixels` is not of whole pixels of four bytes.
+    /// None where the runs would not take at most seven eighths of the pixels' size (a photograph-like picture), or
+    /// where `pixels` is not of whole pixels of four bytes.
     static std::optional<PixelRuns> Of(std::span<const uint8_t> pixels);
 
     /// The pixels as they were given.

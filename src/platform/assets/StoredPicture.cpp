@@ -22,8 +22,9 @@ public:
         : m_Packed(std::move(packed)), m_Size(size), m_Source(std::move(source)) {}
 
     /// A scene reads ahead every picture that it names, and shows many late or never (the battle's headings,
-    /// warnings and the icons of every state): those that shrink as runs wait as runs, which a first draw turns back
-    /// into pixels for about what copying them costs, rather than in full or packed, which it would unpack again.
+    /// warnings and the icons of every state): those that shrink by an eighth or more as runs wait as runs, which a
+    /// first draw turns back into pixels for about what copying them costs, rather than in full or packed, which it
+    /// would unpack again.
     void Prepare() {
         Bytes pixels = Unpack();
         if (std::optional<PixelRuns> runs = PixelRuns::Of(pixels))

@@ -57,25 +57,19 @@ TEST(PixelRuns, GivesBackEveryPixelOfAPictureThatShrinksAndTakesNoneThatDoesNot)
             runsAtEveryLength.push_back(0x11111111u * (length % 2 + 1));
         runsAtEveryLength.insert(runsAtEveryLength.end(), length, 0xABCDEF00u + length);
     }
+    Pixels endsInARun = Noise(100, 3);
+    endsInARun.insert(endsInARun.end(), 300, 0);
+    Pixels pairs;
+    for (const uint32_t pixel : Noise(2048, 9))
+        pairs.insert(pairs.end(), 2, pixel);
     const Case cases[] = {
         {"one colour", Pixels(4096, 0x80808080u), true},
         {"one pixel", Pixels(1, 0x01020304u), false},
         {"an icon", Icon(64), true},
         {"runs of every length between spans", runsAtEveryLength, true},
-        {"a run that ends the picture", [] {
-             Pixels pixels = Noise(100, 3);
-             pixels.insert(pixels.end(), 300, 0);
-             return pixels;
-         }(),
-         true},
+        {"a run that ends the picture", endsInARun, true},
         {"noise", Noise(4096, 5), false},
-        {"pairs of equal pixels, none a run", [] {
-             Pixels pixels;
-             for (const uint32_t pixel : Noise(2048, 9))
-                 pixels.insert(pixels.end(), 2, pixel);
-             return pixels;
-         }(),
-         false},
+        {"pairs of equal pixels, none a run", pairs, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -84,7 +78,7 @@ TEST(PixelRuns, GivesBackEveryPixelOfAPictureThatShrinksAndTakesNoneThatDoesNot)
         ASSERT_EQ(runs.has_value(), each.shrinks);
         if (!runs)
             continue;
-        EXPECT_LE(runs->HeldBytes(), bytes.size() / 2);
+        EXPECT_LE(runs->HeldBytes(), bytes.size() - bytes.size() / 8);
         EXPECT_EQ(runs->Pixels(), bytes);
     }
     EXPECT_FALSE(PixelRuns::Of({}));
