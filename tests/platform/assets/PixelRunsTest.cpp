@@ -1,6 +1,7 @@
 #include "platform/assets/PixelRuns.h"
 
 #include "platform/assets/AssetSet.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/StoredPicture.h"
 #include "platform/crypto/Zlib.h"
 #include "platform/render/Sprite.h"
