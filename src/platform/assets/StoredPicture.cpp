@@ -1,6 +1,7 @@
 #include "platform/assets/StoredPicture.h"
 
 #include "platform/assets/AssetReader.h"
+#include "platform/assets/PixelRuns.h"
 #include "platform/crypto/Zlib.h"
 #include "platform/render/Sprite.h"
 
@@ -20,8 +21,22 @@ public:
     PixelUnpacker(Bytes packed, size_t size, std::string source)
         : m_Packed(std::move(packed)), m_Size(size), m_Source(std::move(source)) {}
 
-    void Prepare() { m_Prepared = Unpack(); }
-    Bytes Take() { return m_Prepared.empty() ? Unpack() : std::exchange(m_Prepared, {}); }
+    /// A scene reads ahead every picture that it names, and shows many late or never (the battle's headings,
+    /// warnings and the icons of every state): those that shrink by an eighth or more as runs wait as runs, which a
+    /// first draw turns back into pixels for about what copying them costs, rather than in full or packed, which it
+    /// would unpack again.
+    void Prepare() {
+        Bytes pixels = Unpack();
+        if (std::optional<PixelRuns> runs = PixelRuns::Of(pixels))
+            m_PreparedRuns = std::move(*runs);
+        else
+            m_Prepared = std::move(pixels);
+    }
+    Bytes Take() {
+        if (m_PreparedRuns)
+            return std::exchange(m_PreparedRuns, std::nullopt)->Pixels();
+        return m_Prepared.empty() ? Unpack() : std::exchange(m_Prepared, {});
+    }
 
 private:
     Bytes Unpack() const {
@@ -35,6 +50,7 @@ private:
     size_t m_Size;
     std::string m_Source;
     Bytes m_Prepared;
+    std::optional<PixelRuns> m_PreparedRuns;
 };
 
 Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {

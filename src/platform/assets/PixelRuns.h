@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+/// A picture's unpacked pixels held as runs of equal pixels and spans of others, for a picture that waits to be drawn:
+/// the clear margins and flat plates of the interface's pictures then take a fraction of their size, and giving the
+/// pixels back costs about what copying them would, where unpacking the stored stream again costs several times more.
+class PixelRuns {
+public:
+    /// None where the runs would not take at most seven eighths of the pixels' size (a photograph-like picture), or
+    /// where `pixels` is not of whole pixels of four bytes.
+    static std::optional<PixelRuns> Of(std::span<const uint8_t> pixels);
+
+    /// The pixels as they were given.
+    std::vector<uint8_t> Pixels() const;
+    size_t HeldBytes() const { return m_Words.size() * sizeof(uint32_t); }
+
+private:
+    PixelRuns() = default;
+
+    /// Each part is a word of its length times two, plus one for a run, then the run's one pixel or the span's pixels.
+    std::vector<uint32_t> m_Words;
+    size_t m_Pixels = 0;
+};
