@@ -66,8 +66,12 @@ TEST_F(RenderAssets, AProgramKeptByAnEarlierRunIsGivenBackUncompiledAndADamagedO
     };
 
     EXPECT_EQ(drawWithANewCopy(), 1);
-    if (!GlProgram::CanBeKept())
-        GTEST_SKIP() << "the device keeps no program between runs";
+    if (!GlProgram::CanBeKept()) {
+        // A device that gives no form to keep compiles each time, and nothing is left in the folder.
+        EXPECT_EQ(drawWithANewCopy(), 1);
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        return;
+    }
     ASSERT_EQ(keptFiles().size(), 1u);
     EXPECT_EQ(drawWithANewCopy(), 0);
 
