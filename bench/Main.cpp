@@ -62,6 +62,10 @@ int main(int argumentCount, char** arguments) {
     DeviceSetup setup = DeviceSetup::ForThisMachine();
     setup.dataFolder = scratch + "/data";
     setup.cacheFolder = scratch + "/cache";
+    // A player's launch after the first finds what earlier runs kept in the cache (the device's compiled programs):
+    // a folder named here is kept from run to run.
+    if (const char* kept = std::getenv("TSUDOI_BENCH_CACHE"))
+        setup.cacheFolder = kept;
     Device::Install(setup);
     if (FloorOnCall::IsCalled()) {
         const int code = FloorOnCall::Serve();

@@ -1,5 +1,8 @@
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
+#include "platform/render/gl/GlProgram.h"
 #include "support/Drawing.h"
 #include "support/ProcessCosts.h"
 
@@ -7,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -38,6 +42,45 @@ TEST_F(RenderAssets, AWrongShaderIsNamedAndTheRestIsDrawn) {
     const CapturedLog log;
     EXPECT_TRUE(Shows(40, 8, GREEN));
     EXPECT_TRUE(log.Has("Broken"));
+}
+
+TEST_F(RenderAssets, AProgramKeptByAnEarlierRunIsGivenBackUncompiledAndADamagedOneIsCompiledAgain) {
+    // A shader of its own, that no other test has drawn with: each new copy of it is a program the device has not
+    // made in this run, as in the next run of the game.
+    constexpr std::string_view SOURCE = "//! shader KeptProgram\n//! pass\n//! fragment\n"
+                                        "vec4 Shade() { return vec4(0.0, 0.0, 1.0, 1.0); }";
+    const auto renderer = AddQuad(WHOLE, RED);
+    const auto drawWithANewCopy = [&] {
+        renderer->SetMaterial(MakeRef<Material>(MakeRef<Shader>(SOURCE)));
+        const int before = GlProgram::CompiledCount();
+        EXPECT_TRUE(Shows(8, 8, BLUE));
+        Files::WaitForWrites();
+        return GlProgram::CompiledCount() - before;
+    };
+    const std::string kept = Device::CacheFolder() + "/programs";
+    const auto keptFiles = [&] {
+        std::vector<std::string> files;
+        for (const auto& file : std::filesystem::directory_iterator(kept))
+            files.push_back(file.path());
+        return files;
+    };
+
+    EXPECT_EQ(drawWithANewCopy(), 1);
+    if (!GlProgram::CanBeKept()) {
+        // A device that gives no form to keep compiles each time, and nothing is left in the folder.
+        EXPECT_EQ(drawWithANewCopy(), 1);
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        return;
+    }
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(drawWithANewCopy(), 0);
+
+    for (const std::string& file : keptFiles())
+        ASSERT_TRUE(Files::WriteText(file, "not a program of this device"));
+    Files::WaitForWrites();
+    EXPECT_EQ(drawWithANewCopy(), 1);
+    // And what the damaged one was replaced with serves again.
+    EXPECT_EQ(drawWithANewCopy(), 0);
 }
 
 TEST_F(RenderAssets, RenderersAndTheirClonesCopyAMaterialOnceEach) {

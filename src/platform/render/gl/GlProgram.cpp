@@ -1,15 +1,23 @@
 #include "platform/render/gl/GlProgram.h"
 
+#include "platform/crypto/Digest.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/render/ShaderFiles.h"
 #include "platform/render/gl/GlTexture.h"
 
 #include <GLES3/gl3.h>
+#include <cstring>
 #include <map>
 
 namespace {
 
 constexpr std::string_view PLAIN_VERTEX_CODE = "void main() { PlainVertex(); }\n";
 constexpr size_t MAX_LOG_LENGTH = 2048;
+/// Far more than any program of the game takes on the device (a few kilobytes to some tens).
+constexpr size_t MAX_BINARY_BYTES = 4 << 20;
+
+int s_Compiled = 0;
 
 struct CompiledVariants : DeviceCopy {
     std::map<GlProgram::Variant, GlProgram> programs;
@@ -62,7 +70,72 @@ void UploadMatrix(GLint location, const Matrix4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, matrix.m);
 }
 
+/// Where the device's own form of a program with these stages is kept between runs: named by the device and by the
+/// stages' whole text, so that another driver, another version of it or a changed shader never reads it. Empty where
+/// the device gives programs in no form that it takes back.
+std::string BinaryPathOf(const std::string& vertex, const std::string& fragment) {
+    if (!GlProgram::CanBeKept())
+        return {};
+    static const std::string device = fmt::format("{}\n{}\n{}\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                                                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                                                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const std::string all = fmt::format("{}{}\n{}\n{}", device, vertex.size(), vertex, fragment);
+    return fmt::format("{}/programs/{}", Device::CacheFolder(), Digest::ToHex(Digest::Sha256(Strings::AsBytes(all))));
+}
+
+/// The four bytes of the device's format, then what it gave.
+bool LoadBinary(GLuint program, const std::string& path) {
+    if (path.empty())
+        return false;
+    const Files::ReadResult<Bytes> stored = Files::ReadWithin(path, MAX_BINARY_BYTES);
+    if (!stored || stored->size() <= sizeof(GLenum))
+        return false;
+    GLenum format = 0;
+    std::memcpy(&format, stored->data(), sizeof format);
+    glProgramBinary(program, format, stored->data() + sizeof format,
+                    static_cast<GLsizei>(stored->size() - sizeof format));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    // A refused one (damaged, or of a device updated in place) leaves the program as it was: it is compiled instead.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return linked == GL_TRUE;
+}
+
+void StoreBinary(GLuint program, const std::string& path) {
+    if (path.empty())
+        return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0 || static_cast<size_t>(length) > MAX_BINARY_BYTES)
+        return;
+    Bytes binary(sizeof(GLenum) + static_cast<size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, binary.data() + sizeof format);
+    if (written <= 0)
+        return;
+    std::memcpy(binary.data(), &format, sizeof format);
+    binary.resize(sizeof format + static_cast<size_t>(written));
+    // Only time is lost without it: the next run compiles the program again.
+    if (const Status stored = Files::Store(path, binary); !stored)
+        Log::Warning("A compiled shader was not kept for the next run: {}", stored.Error());
+}
+
 } // namespace
+
+bool GlProgram::CanBeKept() {
+    static const bool hasFormats = [] {
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        return formats > 0;
+    }();
+    return hasFormats;
+}
+
+int GlProgram::CompiledCount() {
+    return s_Compiled;
+}
 
 GlProgram& GlProgram::For(const Shader& shader, const Variant& variant) {
     if (!shader.m_DeviceCopy)
@@ -74,21 +147,29 @@ GlProgram& GlProgram::For(const Shader& shader, const Variant& variant) {
 GlProgram::GlProgram(const Shader& shader, const Variant& variant) {
     const std::string heading = Heading(shader, variant);
     const std::string_view vertexCode = shader.m_VertexCode.empty() ? PLAIN_VERTEX_CODE : shader.m_VertexCode;
-    AttachStage(m_Program, GL_VERTEX_SHADER,
-                fmt::format("{}#define VARYING out\n{}{}{}", heading, ShaderFileText("VertexPrelude.glsl"),
-                            shader.m_SharedCode, vertexCode),
-                shader);
-    AttachStage(m_Program, GL_FRAGMENT_SHADER,
-                fmt::format("{}#define VARYING in\n{}{}{}", heading, ShaderFileText("FragmentPrelude.glsl"),
-                            shader.m_SharedCode, shader.m_FragmentCode),
-                shader);
-    glLinkProgram(m_Program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[MAX_LOG_LENGTH] = "";
-        glGetProgramInfoLog(m_Program, sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("shader '{}' does not link: {}", shader.Name(), log));
+    const std::string vertex = fmt::format("{}#define VARYING out\n{}{}{}", heading,
+                                           ShaderFileText("VertexPrelude.glsl"), shader.m_SharedCode, vertexCode);
+    const std::string fragment =
+        fmt::format("{}#define VARYING in\n{}{}{}", heading, ShaderFileText("FragmentPrelude.glsl"),
+                    shader.m_SharedCode, shader.m_FragmentCode);
+    // The device's compiler, once woken, holds some 7 MB for the rest of the run (and its code is paged in): a program
+    // that the device made before is given back to it as it made it, and nothing is compiled.
+    const std::string binaryPath = BinaryPathOf(vertex, fragment);
+    if (!LoadBinary(m_Program, binaryPath)) {
+        ++s_Compiled;
+        AttachStage(m_Program, GL_VERTEX_SHADER, vertex, shader);
+        AttachStage(m_Program, GL_FRAGMENT_SHADER, fragment, shader);
+        if (!binaryPath.empty())
+            glProgramParameteri(m_Program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(m_Program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[MAX_LOG_LENGTH] = "";
+            glGetProgramInfoLog(m_Program, sizeof log, nullptr, log);
+            throw std::runtime_error(fmt::format("shader '{}' does not link: {}", shader.Name(), log));
+        }
+        StoreBinary(m_Program, binaryPath);
     }
     FindUniforms();
 }

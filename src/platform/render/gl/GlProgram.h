@@ -28,7 +28,13 @@ public:
     /// Compiles on first use. Throws, with the compiler's message, when the source is wrong.
     static GlProgram& For(const Shader& shader, const Variant& variant);
 
+    /// Given back to the device in the form that it made in an earlier run where it kept one, else compiled.
     GlProgram(const Shader& shader, const Variant& variant);
+    /// Whether the device gives its programs in a form that it takes back in a later run (some devices do not, or do
+    /// not while their own cache is off).
+    static bool CanBeKept();
+    /// The programs compiled from their text in this run, not given back.
+    static int CompiledCount();
 
     /// Makes this the current program, with the call's values and textures.
     void Use(const DrawCall& call, const DrawView& view, Vector2 targetSize);
