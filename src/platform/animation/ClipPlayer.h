@@ -50,6 +50,8 @@ public:
     void RemoveClip(std::string_view name);
     /// Empty when there is none.
     Ref<ClipState> State(std::string_view name) const;
+    /// The same, looked for first at `hint`, which is set to where it was found, for a caller that asks every frame.
+    Ref<ClipState> State(std::string_view name, int& hint) const;
     const std::vector<Ref<ClipState>>& States() const { return m_States; }
 
     const std::string& AutoPlay() const { return autoPlay; }
@@ -89,4 +91,17 @@ private:
     std::vector<Ref<ClipState>> m_States;
     std::vector<ClipChannel> m_Channels;
     std::vector<ClipEvent> m_DueEvents;
+
+    /// What a sample was made from: each state that weighed in, with its weight and the moment of its clip.
+    struct Sampled {
+        ClipState* state;
+        const AnimationClip* clip;
+        float weight;
+        float time;
+        int layer;
+        bool operator==(const Sampled& other) const;
+    };
+    /// The last sample's, kept while its channels still hold its values; empty when there is none.
+    std::optional<std::vector<Sampled>> m_LastSampled;
+    std::vector<Sampled> m_Sampling;
 };
