@@ -36,7 +36,7 @@ ClipPlayer* PlayerOf(const ClipTargetHandler& record) {
 /// The state of the record's joint clip, stopped from advancing by itself; none when there is no such state.
 Ref<ClipState> HoldJoints(const ClipTargetHandler& record) {
     ClipPlayer* player = record.m_JointClip ? PlayerOf(record) : nullptr;
-    const Ref<ClipState> state = player ? player->State(record.m_JointClip->Name()) : nullptr;
+    const Ref<ClipState> state = player ? player->State(record.m_JointClip->Name(), record.m_JointStateHint) : nullptr;
     if (state)
         state->speed = 0;
     return state;
