@@ -146,4 +146,12 @@ private:
 
     Vector2 m_Reference{1334, 750};
     std::optional<float> m_Match;
+    /// The last scale worked out and what it was worked out from: the roots are fitted twice a frame, to a screen
+    /// that seldom changes.
+    struct Worked {
+        Vector2 screen, reference;
+        std::optional<float> match;
+        float scale;
+    };
+    mutable std::optional<Worked> m_Worked;
 };
