@@ -1,4 +1,5 @@
 #include "platform/animation/ClipPlayer.h"
+#include "platform/core/CurveReading.h"
 #include "platform/scene/FrameAccount.h"
 
 FIELDS(ClipPlayer, clips, autoPlay);
@@ -181,9 +182,10 @@ void ClipPlayer::Sample() {
             if (!state.m_Bindings) {
                 Bind(state);
             }
-            for (const ClipState::Binding& binding : *state.m_Bindings) {
-                m_Channels[binding.channel].Add(binding.axis, binding.curve->Evaluate(sampled.time), sampled.weight,
-                                                sampled.layer);
+            for (ClipState::Binding& binding : *state.m_Bindings) {
+                m_Channels[binding.channel].Add(binding.axis,
+                                                EvaluateNear(*binding.curve, sampled.time, binding.nextKey),
+                                                sampled.weight, sampled.layer);
             }
         }
         m_LastSampled = m_Sampling;

@@ -27,6 +27,9 @@ private:
         const Curve* curve;
         int channel;
         int axis;
+        /// Where the curve's key after the last sample's moment lies, so that the next sample, close by, finds it
+        /// without a search.
+        int nextKey = 0;
     };
 
     float WrappedTime() const;
