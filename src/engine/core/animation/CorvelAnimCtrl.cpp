@@ -179,8 +179,11 @@ void CorvelAnimCtrl::LateUpdate() {
         return;
     // A listener may play or register other clips.
     const Ref<ReferenceAnimHandler> playing = m_CurAnim;
-    for (size_t i = 0; playing && i < playing->m_ClipTargetHandlerList.size(); ++i)
-        NotifyEvents(playing->m_ClipTargetHandlerList[i]);
+    for (size_t i = 0; playing && i < playing->m_ClipTargetHandlerList.size(); ++i) {
+        // Most clips have no events; a record is copied only for one that has, since a listener may change the list.
+        if (!playing->m_ClipTargetHandlerList[i].m_KeyframeClip->m_AnimEvArray.empty())
+            NotifyEvents(playing->m_ClipTargetHandlerList[i]);
+    }
 }
 
 void CorvelAnimCtrl::NotifyEvents(ClipTargetHandler record) {
