@@ -32,7 +32,8 @@ public:
     /// The same into `roots`, reusing its room: for what asks every frame.
     static void Roots(std::vector<Handle<Canvas>>& roots);
 
-    bool IsRoot() const { return RootCanvas() == this; }
+    /// A root has no canvas above it; the walk to the top is not needed to tell.
+    bool IsRoot() const { return ParentCanvas() == nullptr; }
     Canvas* RootCanvas() const;
 
     /// Overlay for a camera canvas that has no camera.
