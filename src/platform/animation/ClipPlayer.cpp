@@ -158,13 +158,30 @@ bool ClipPlayer::Sampled::operator==(const Sampled& other) const {
 }
 
 void ClipPlayer::Sample() {
+    Sample(std::nullopt);
+}
+
+void ClipPlayer::Sample(std::optional<float> advanceBy) {
     const auto isAbove = [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; };
-    if (!std::is_sorted(m_States.begin(), m_States.end(), isAbove)) {
+    const bool isSorted = std::is_sorted(m_States.begin(), m_States.end(), isAbove);
+    if (!isSorted) {
+        // Moved on in the order they were in, as their events are due in it, and then sorted.
+        if (advanceBy) {
+            for (const Ref<ClipState>& state : m_States) {
+                if (state->enabled) {
+                    AdvanceState(*state, *advanceBy);
+                }
+            }
+        }
         std::stable_sort(m_States.begin(), m_States.end(), isAbove);
     }
     m_Sampling.clear();
     bool isBound = true;
     for (const Ref<ClipState>& state : m_States) {
+        // In order already, each is moved on as it is reached: moving one on changes only itself and the events due.
+        if (advanceBy && isSorted && state->enabled) {
+            AdvanceState(*state, *advanceBy);
+        }
         if (state->enabled && state->weight > 0) {
             isBound = isBound && state->m_Bindings;
             m_Sampling.push_back({state.Get(), state->clip.Get(), state->weight, state->WrappedTime(), state->layer});
@@ -233,12 +250,7 @@ void ClipPlayer::AdvanceState(ClipState& state, float seconds) {
 }
 
 void ClipPlayer::Advance(float seconds) {
-    for (const Ref<ClipState>& state : m_States) {
-        if (state->enabled) {
-            AdvanceState(*state, seconds);
-        }
-    }
-    Sample();
+    Sample(seconds);
     for (const Ref<ClipState>& state : m_States) {
         const bool playsOnce = state->wrapMode == WrapMode::Default || state->wrapMode == WrapMode::Once;
         if (state->enabled && playsOnce &&

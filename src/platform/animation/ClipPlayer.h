@@ -91,6 +91,9 @@ private:
     /// The clip that starts whenever the player is enabled.
     std::string autoPlay;
 
+    /// Samples; with a step, moves the enabled states on by it first.
+    void Sample(std::optional<float> advanceBy);
+
     std::vector<Ref<ClipState>> m_States;
     std::vector<ClipChannel> m_Channels;
     std::vector<ClipEvent> m_DueEvents;
