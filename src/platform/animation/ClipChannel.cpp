@@ -14,6 +14,11 @@ int FloatCount(const FieldType& type) {
                                                                                 : 0;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 int AxisOf(std::string_view name) {
     const size_t place = name.size() == 1 ? std::string_view("xyzwrgba").find(name) : std::string_view::npos;
     return place == std::string_view::npos ? -1 : static_cast<int>(place % 4);
@@ -70,13 +75,21 @@ float ClipChannel::Blended(int axis, float current) const {
 }
 
 void ClipChannel::Apply() {
-    if (!std::exchange(m_IsTouched, false)) {
+    if (!m_IsTouched) {
         return;
     }
     if (Node* node = m_Node.Get()) {
         switch (m_Property.kind) {
         case ClipProperty::Kind::Position: node->SetLocalPosition(Blended(node->LocalPosition())); break;
-        case ClipProperty::Kind::Rotation: node->SetLocalEulerAngles(Blended(m_RestAngles)); break;
+        case ClipProperty::Kind::Rotation: {
+            const Vector3 angles = Blended(m_RestAngles);
+            if (!m_Written || !SameBits(m_Written->first, angles) ||
+                !SameBits(m_Written->second, node->LocalRotation())) {
+                node->SetLocalEulerAngles(angles);
+                m_Written.emplace(angles, node->LocalRotation());
+            }
+            break;
+        }
         case ClipProperty::Kind::Scale: node->SetLocalScale(Blended(node->LocalScale())); break;
         case ClipProperty::Kind::Active: node->SetActive(Blended(0, node->IsActiveSelf()) > 0.5f); break;
         case ClipProperty::Kind::Field:
@@ -86,20 +99,29 @@ void ClipChannel::Apply() {
             break;
         }
     }
-    m_Axes = {};
 }
 
 void ClipChannel::WriteField(Component& component) const {
     const FieldType& type = *m_Property.field->type;
     void* field = m_Property.field->In(m_Property.component->FromObject(&component));
+    bool isChanged = false;
+    const auto write = [&]<class T>(T& target, T value) {
+        if (!SameBits(target, value)) {
+            target = value;
+            isChanged = true;
+        }
+    };
     if (type.kind == FieldType::Kind::Bool) {
-        *static_cast<bool*>(field) = Blended(0, 0) > 0.5f;
+        write(*static_cast<bool*>(field), Blended(0, 0) > 0.5f);
     } else if (FloatCount(type) == 0) {
-        *static_cast<int*>(field) = FloorToInt(Blended(0, 0));
+        write(*static_cast<int*>(field), FloorToInt(Blended(0, 0)));
     }
     for (int axis = 0; axis < FloatCount(type); ++axis) {
         float& number = static_cast<float*>(field)[axis];
-        number = Blended(axis, number);
+        write(number, Blended(axis, number));
     }
-    component.OnFieldsSet();
+    // The component hears only of a value that changed.
+    if (isChanged) {
+        component.OnFieldsSet();
+    }
 }

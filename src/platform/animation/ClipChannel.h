@@ -24,8 +24,14 @@ public:
     }
     /// Layers come from the top down, and each takes only the weight that those above it left.
     void Add(int axis, float value, float weight, int layer);
-    /// Writes what was gathered, and starts afresh.
+    /// Writes what was gathered. A value that the target already holds, bit for bit, is not written again, so that
+    /// nothing is marked moved or told of a change that did not happen.
     void Apply();
+    /// Forgets what was gathered, for the next frame's values.
+    void Clear() {
+        m_Axes = {};
+        m_IsTouched = false;
+    }
 
 private:
     struct Blend {
@@ -45,6 +51,9 @@ private:
     ClipProperty m_Property;
     /// Kept, because angles read back from a rotation need not be those that made it.
     Vector3 m_RestAngles;
+    /// The angles last written and the rotation they made, so that the same angles are not turned into a rotation
+    /// again while the node still holds it.
+    std::optional<std::pair<Vector3, Quaternion>> m_Written;
     std::array<Blend, 4> m_Axes;
     bool m_IsTouched = false;
 };

@@ -1,4 +1,5 @@
 #include "platform/animation/ClipPlayer.h"
+#include "platform/core/CurveReading.h"
 #include "platform/scene/FrameAccount.h"
 
 FIELDS(ClipPlayer, clips, autoPlay);
@@ -64,6 +65,16 @@ Ref<ClipState> ClipPlayer::State(std::string_view name) const {
     return FindFirst(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
 }
 
+Ref<ClipState> ClipPlayer::State(std::string_view name, int& hint) const {
+    // Names are one to a state (a clip added under a name replaces the state of that name), so the state found at the
+    // hint is the one that a search would find.
+    if (HasIndex(m_States, hint) && m_States[hint]->name == name) {
+        return m_States[hint];
+    }
+    hint = FindIndex(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
+    return hint < 0 ? nullptr : m_States[hint];
+}
+
 bool ClipPlayer::Play(std::string_view name) {
     return CrossFade(name, 0);
 }
@@ -116,6 +127,7 @@ bool ClipPlayer::IsPlaying() const {
 
 void ClipPlayer::Rebind() {
     m_Channels.clear();
+    m_LastSampled.reset();
     for (const Ref<ClipState>& state : m_States) {
         state->m_Bindings.reset();
     }
@@ -139,25 +151,64 @@ void ClipPlayer::Bind(ClipState& state) {
     }
 }
 
+bool ClipPlayer::Sampled::operator==(const Sampled& other) const {
+    return state == other.state && clip == other.clip && layer == other.layer &&
+           std::bit_cast<uint32_t>(weight) == std::bit_cast<uint32_t>(other.weight) &&
+           std::bit_cast<uint32_t>(time) == std::bit_cast<uint32_t>(other.time);
+}
+
 void ClipPlayer::Sample() {
+    Sample(std::nullopt);
+}
+
+void ClipPlayer::Sample(std::optional<float> advanceBy) {
     const auto isAbove = [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; };
-    if (!std::is_sorted(m_States.begin(), m_States.end(), isAbove)) {
+    const bool isSorted = std::is_sorted(m_States.begin(), m_States.end(), isAbove);
+    if (!isSorted) {
+        // Moved on in the order they were in, as their events are due in it, and then sorted.
+        if (advanceBy) {
+            for (const Ref<ClipState>& state : m_States) {
+                if (state->enabled) {
+                    AdvanceState(*state, *advanceBy);
+                }
+            }
+        }
         std::stable_sort(m_States.begin(), m_States.end(), isAbove);
     }
+    m_Sampling.clear();
+    bool isBound = true;
     for (const Ref<ClipState>& state : m_States) {
-        if (!state->enabled || state->weight <= 0) {
-            continue;
+        // In order already, each is moved on as it is reached: moving one on changes only itself and the events due.
+        if (advanceBy && isSorted && state->enabled) {
+            AdvanceState(*state, *advanceBy);
         }
-        if (!state->m_Bindings) {
-            Bind(*state);
-        }
-        const float time = state->WrappedTime();
-        for (const ClipState::Binding& binding : *state->m_Bindings) {
-            m_Channels[binding.channel].Add(binding.axis, binding.curve->Evaluate(time), state->weight, state->layer);
+        if (state->enabled && state->weight > 0) {
+            isBound = isBound && state->m_Bindings;
+            m_Sampling.push_back({state.Get(), state->clip.Get(), state->weight, state->WrappedTime(), state->layer});
         }
     }
-    for (size_t i = 0; i < m_Channels.size(); ++i) {
-        m_Channels[i].Apply();
+    // Clips that stand still (held at an end, paused, their weights settled) give what they gave last time: the
+    // curves are not read again, and the channels write what they gathered then, which is nothing while their nodes
+    // still hold it, and puts back a value that something else changed since.
+    if (!isBound || m_LastSampled != m_Sampling) {
+        for (ClipChannel& channel : m_Channels) {
+            channel.Clear();
+        }
+        for (const Sampled& sampled : m_Sampling) {
+            ClipState& state = *sampled.state;
+            if (!state.m_Bindings) {
+                Bind(state);
+            }
+            for (ClipState::Binding& binding : *state.m_Bindings) {
+                m_Channels[binding.channel].Add(binding.axis,
+                                                EvaluateNear(*binding.curve, sampled.time, binding.nextKey),
+                                                sampled.weight, sampled.layer);
+            }
+        }
+        m_LastSampled = m_Sampling;
+    }
+    for (ClipChannel& channel : m_Channels) {
+        channel.Apply();
     }
 }
 
@@ -199,12 +250,7 @@ void ClipPlayer::AdvanceState(ClipState& state, float seconds) {
 }
 
 void ClipPlayer::Advance(float seconds) {
-    for (const Ref<ClipState>& state : m_States) {
-        if (state->enabled) {
-            AdvanceState(*state, seconds);
-        }
-    }
-    Sample();
+    Sample(seconds);
     for (const Ref<ClipState>& state : m_States) {
         const bool playsOnce = state->wrapMode == WrapMode::Default || state->wrapMode == WrapMode::Once;
         if (state->enabled && playsOnce &&

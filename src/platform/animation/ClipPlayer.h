@@ -27,6 +27,9 @@ private:
         const Curve* curve;
         int channel;
         int axis;
+        /// Where the curve's key after the last sample's moment lies, so that the next sample, close by, finds it
+        /// without a search.
+        int nextKey = 0;
     };
 
     float WrappedTime() const;
@@ -50,6 +53,8 @@ public:
     void RemoveClip(std::string_view name);
     /// Empty when there is none.
     Ref<ClipState> State(std::string_view name) const;
+    /// The same, looked for first at `hint`, which is set to where it was found, for a caller that asks every frame.
+    Ref<ClipState> State(std::string_view name, int& hint) const;
     const std::vector<Ref<ClipState>>& States() const { return m_States; }
 
     const std::string& AutoPlay() const { return autoPlay; }
@@ -86,7 +91,23 @@ private:
     /// The clip that starts whenever the player is enabled.
     std::string autoPlay;
 
+    /// Samples; with a step, moves the enabled states on by it first.
+    void Sample(std::optional<float> advanceBy);
+
     std::vector<Ref<ClipState>> m_States;
     std::vector<ClipChannel> m_Channels;
     std::vector<ClipEvent> m_DueEvents;
+
+    /// What a sample was made from: each state that weighed in, with its weight and the moment of its clip.
+    struct Sampled {
+        ClipState* state;
+        const AnimationClip* clip;
+        float weight;
+        float time;
+        int layer;
+        bool operator==(const Sampled& other) const;
+    };
+    /// The last sample's, kept while its channels still hold its values; empty when there is none.
+    std::optional<std::vector<Sampled>> m_LastSampled;
+    std::vector<Sampled> m_Sampling;
 };

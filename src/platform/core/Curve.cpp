@@ -1,11 +1,36 @@
 #include "platform/core/Curve.h"
 
+#include "platform/core/CurveReading.h"
 #include "platform/core/FloatList.h"
 
 namespace {
 
 float Slope(const CurveKey& from, const CurveKey& to) {
     return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
+}
+
+/// The place of the first key after `time`.
+int NextKey(const std::vector<CurveKey>& keys, float time) {
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
+    return static_cast<int>(next - keys.begin());
+}
+
+/// The value at `time`, which lies before the key at `next` and not before the one ahead of it.
+float ValueBefore(const std::vector<CurveKey>& keys, int next, float time) {
+    if (next == 0 || next == Count(keys)) {
+        return next == 0 ? keys.front().value : keys.back().value;
+    }
+    const CurveKey& from = keys[next - 1];
+    const CurveKey& to = keys[next];
+    if (std::isinf(from.outTangent) || std::isinf(to.inTangent)) {
+        return from.value;
+    }
+    const float span = to.time - from.time;
+    const float t = (time - from.time) / span;
+    const float u = 1 - t;
+    return u * u * ((1 + 2 * t) * from.value + t * span * from.outTangent) +
+           t * t * ((1 + 2 * u) * to.value - u * span * to.inTangent);
 }
 
 } // namespace
@@ -20,23 +45,24 @@ Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float e
 }
 
 float Curve::Evaluate(float time) const {
+    return keys.empty() ? 0 : ValueBefore(keys, NextKey(keys, time), time);
+}
+
+float EvaluateNear(const Curve& curve, float time, int& next) {
+    const std::vector<CurveKey>& keys = curve.keys;
     if (keys.empty()) {
         return 0;
     }
-    const auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
-    if (next == keys.begin() || next == keys.end()) {
-        return next == keys.begin() ? keys.front().value : keys.back().value;
+    // While the keys on either side of the one found last time still enclose the time, it is the one that a search
+    // would find; as a clip plays on, it is often the one after it.
+    const auto encloses = [&](int place) {
+        return place >= 0 && place <= Count(keys) && (place == 0 || keys[place - 1].time <= time) &&
+               (place == Count(keys) || time < keys[place].time);
+    };
+    if (!encloses(next) && !encloses(++next)) {
+        next = NextKey(keys, time);
     }
-    const CurveKey& from = next[-1];
-    if (std::isinf(from.outTangent) || std::isinf(next->inTangent)) {
-        return from.value;
-    }
-    const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const float u = 1 - t;
-    return u * u * ((1 + 2 * t) * from.value + t * span * from.outTangent) +
-           t * t * ((1 + 2 * u) * next->value - u * span * next->inTangent);
+    return ValueBefore(keys, next, time);
 }
 
 Value ValueTraits<Curve>::Write(const Curve& curve) {

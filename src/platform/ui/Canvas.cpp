@@ -261,11 +261,15 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     if (m_Reference.x <= 0 || m_Reference.y <= 0) {
         return 1;
     }
+    if (m_Worked && m_Worked->screen == screen && m_Worked->reference == m_Reference && m_Worked->match == m_Match) {
+        return m_Worked->scale;
+    }
     const float byWidth = screen.x / m_Reference.x;
     const float byHeight = screen.y / m_Reference.y;
     const float scale =
         m_Match ? std::pow(byWidth, 1 - *m_Match) * std::pow(byHeight, *m_Match) : std::min(byWidth, byHeight);
-    return std::max(scale, SMALLEST_SCALE);
+    m_Worked = Worked{screen, m_Reference, m_Match, std::max(scale, SMALLEST_SCALE)};
+    return m_Worked->scale;
 }
 
 void CanvasScaler::Refit() {

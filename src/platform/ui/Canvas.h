@@ -32,7 +32,8 @@ public:
     /// The same into `roots`, reusing its room: for what asks every frame.
     static void Roots(std::vector<Handle<Canvas>>& roots);
 
-    bool IsRoot() const { return RootCanvas() == this; }
+    /// A root has no canvas above it; the walk to the top is not needed to tell.
+    bool IsRoot() const { return ParentCanvas() == nullptr; }
     Canvas* RootCanvas() const;
 
     /// Overlay for a camera canvas that has no camera.
@@ -146,4 +147,12 @@ private:
 
     Vector2 m_Reference{1334, 750};
     std::optional<float> m_Match;
+    /// The last scale worked out and what it was worked out from: the roots are fitted twice a frame, to a screen
+    /// that seldom changes.
+    struct Worked {
+        Vector2 screen, reference;
+        std::optional<float> match;
+        float scale;
+    };
+    mutable std::optional<Worked> m_Worked;
 };

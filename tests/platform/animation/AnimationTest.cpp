@@ -8,9 +8,17 @@ class Lamp : public Component {
 
 public:
     void Blink(int times) { blinks += times; }
+    void OnFieldsSet() override { ++fieldsSet; }
+    void OnMoved() override {
+        ++moves;
+        // Read, so that the next move tells again.
+        GetNode()->LocalToWorld();
+    }
 
     Color tint;
     int blinks = 0;
+    int fieldsSet = 0;
+    int moves = 0;
 };
 FIELDS(Lamp, tint);
 METHODS(Lamp, Blink);
@@ -124,6 +132,82 @@ TEST(ClipPlayer, AStoppedClockHoldsAClipAndABackwardOneRewindsIt) {
     state->speed = -2;
     RunSeconds(0.5f);
     EXPECT_NEAR(node->LocalPosition().x, 0, 0.15f);
+}
+
+TEST(ClipPlayer, AJointIsMovedAndItsComponentsToldOnlyOfAValueThatChanged) {
+    const Handle<Node> node = Node::Create("Node");
+    const Handle<Lamp> joint = Node::Create("Joint", node)->AddComponent<Lamp>();
+    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+    const auto clip = MakeRef<AnimationClip>();
+    clip->tracks = {{"Joint", "rotation.z", Curve::Linear(0, 0, 1, 90)},
+                    {"Joint", "position.y", Curve::Linear(0, 1, 1, 1)},
+                    {"Joint", "Lamp.tint.r", Curve::Linear(0, 0.5f, 1, 0.5f)}};
+    clip->wrapMode = WrapMode::ClampForever;
+    const Ref<ClipState> state = player->AddClip(clip, "turn");
+    player->Play("turn");
+    joint->GetNode()->LocalToWorld();
+    RunSeconds(0.5f);
+    EXPECT_GT(joint->moves, 2);
+
+    // Paused, the clip moves and tells nothing.
+    state->speed = 0;
+    RunFrames(1);
+    const int movesPaused = joint->moves, setPaused = joint->fieldsSet;
+    RunFrames(5);
+    EXPECT_EQ(joint->moves, movesPaused);
+    EXPECT_EQ(joint->fieldsSet, setPaused);
+
+    // It still holds its pose against other writers, as a playing one does.
+    joint->GetNode()->SetLocalEulerAngles({0, 0, 10});
+    joint->GetNode()->SetLocalPosition({0, 3, 0});
+    joint->tint.r = 0;
+    RunFrames(1);
+    EXPECT_NEAR(joint->GetNode()->LocalEulerAngles().z, 45, 2);
+    EXPECT_FLOAT_EQ(joint->GetNode()->LocalPosition().y, 1);
+    EXPECT_FLOAT_EQ(joint->tint.r, 0.5f);
+    EXPECT_EQ(joint->fieldsSet, setPaused + 1);
+
+    // Playing on after standing still moves and tells again, and held at its end it stands still once more.
+    const int movesBefore = joint->moves;
+    state->speed = 1;
+    RunFrames(3);
+    EXPECT_GT(joint->moves, movesBefore);
+    RunSeconds(1);
+    EXPECT_NEAR(joint->GetNode()->LocalEulerAngles().z, 90, 0.01f);
+    const int movesAtEnd = joint->moves, setAtEnd = joint->fieldsSet;
+    RunFrames(5);
+    EXPECT_EQ(joint->moves, movesAtEnd);
+    EXPECT_EQ(joint->fieldsSet, setAtEnd);
+
+    // A clip that writes another value later is written, and heard of.
+    const auto dim = MakeRef<AnimationClip>();
+    dim->tracks = {{"Joint", "Lamp.tint.r", Curve::Linear(0, 0.25f, 1, 0.25f)}};
+    player->AddClip(dim, "dim");
+    player->Play("dim");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(joint->tint.r, 0.25f);
+    EXPECT_EQ(joint->fieldsSet, setAtEnd + 1);
+}
+
+TEST(ClipPlayer, AStateFoundByAHintIsTheOneOfThatName) {
+    const Handle<ClipPlayer> player = Node::Create("Node")->AddComponent<ClipPlayer>();
+    const Ref<ClipState> a = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "a");
+    const Ref<ClipState> b = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "b");
+    int hint = -1;
+    EXPECT_EQ(player->State("b", hint), b);
+    EXPECT_EQ(hint, 1);
+    EXPECT_EQ(player->State("b", hint), b);
+    int elsewhere = 1;
+    EXPECT_EQ(player->State("a", elsewhere), a);
+    // Removed, and replaced under its name: the hint finds the new state, or none.
+    player->RemoveClip("a");
+    EXPECT_EQ(player->State("b", hint), b);
+    EXPECT_EQ(hint, 0);
+    const Ref<ClipState> newB = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "b");
+    EXPECT_EQ(player->State("b", hint), newB);
+    player->RemoveClip("b");
+    EXPECT_EQ(player->State("b", hint), nullptr);
+    EXPECT_EQ(hint, -1);
 }
 
 TEST(Tween, PunchAndShakeComeBackAndLoopsCompleteEachRound) {

@@ -49,8 +49,10 @@ TEST(Canvas, ANestedOneLooksForItsRootOnlyAfterTheTreeChanged) {
     const auto first = MakeCanvas(2);
     const auto second = MakeCanvas(5);
     const auto nested = Node::Create("Nested", first->GetNode())->AddComponent<Canvas>();
+    nested->GetNode()->SetLocalPosition({10, 20, 0});
     Screen::SetSize(2668, 1500);
     RunFrames();
+    EXPECT_EQ(nested->GetNode()->LocalPosition(), Vector3(10, 20, 0)) << "a nested canvas is not placed as a root";
     const int64_t still = Canvas::searches;
     RunFrames(3);
     EXPECT_EQ(nested->SortingOrder(), 2);

@@ -36,7 +36,7 @@ ClipPlayer* PlayerOf(const ClipTargetHandler& record) {
 /// The state of the record's joint clip, stopped from advancing by itself; none when there is no such state.
 Ref<ClipState> HoldJoints(const ClipTargetHandler& record) {
     ClipPlayer* player = record.m_JointClip ? PlayerOf(record) : nullptr;
-    const Ref<ClipState> state = player ? player->State(record.m_JointClip->Name()) : nullptr;
+    const Ref<ClipState> state = player ? player->State(record.m_JointClip->Name(), record.m_JointStateHint) : nullptr;
     if (state)
         state->speed = 0;
     return state;
@@ -179,8 +179,11 @@ void CorvelAnimCtrl::LateUpdate() {
         return;
     // A listener may play or register other clips.
     const Ref<ReferenceAnimHandler> playing = m_CurAnim;
-    for (size_t i = 0; playing && i < playing->m_ClipTargetHandlerList.size(); ++i)
-        NotifyEvents(playing->m_ClipTargetHandlerList[i]);
+    for (size_t i = 0; playing && i < playing->m_ClipTargetHandlerList.size(); ++i) {
+        // Most clips have no events; a record is copied only for one that has, since a listener may change the list.
+        if (!playing->m_ClipTargetHandlerList[i].m_KeyframeClip->m_AnimEvArray.empty())
+            NotifyEvents(playing->m_ClipTargetHandlerList[i]);
+    }
 }
 
 void CorvelAnimCtrl::NotifyEvents(ClipTargetHandler record) {

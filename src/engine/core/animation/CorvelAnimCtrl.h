@@ -11,6 +11,8 @@ struct ClipTargetHandler {
     // The holder's clips, which go on playing when its bundle is unloaded.
     Ref<AnimationClip> m_JointClip;
     Ref<CabHandler> m_KeyframeClip;
+    /// Where the joint clip's state was last found in its player, which is asked for it every frame.
+    mutable int m_JointStateHint = -1;
 };
 
 /// All that plays under one name.
