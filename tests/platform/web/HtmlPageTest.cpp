@@ -1204,6 +1204,7 @@ TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
              Quoted{"<div lang=fr><q>a<q lang=de>b</q></q></div>", "«a‚b‘»"},
              // The page's own marks and rules come before the language's.
              Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
+             Quoted{R"(<style>q { quotes: "\201C" "\201D" '\'' "\"" }</style><q>a<q>b</q></q>)", "“a'b\"”"},
              Quoted{"<style>q { quotes: none }</style><q>a</q>", "a"},
              Quoted{"<style>q::before { content: none }</style><q>a</q><q>b</q>", "ab"},
              Quoted{R"(<style>q::after { content: "!" }</style><q>a</q><q>b</q>)", "「a!『b!"},
