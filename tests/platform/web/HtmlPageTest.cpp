@@ -1584,6 +1584,8 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
              Behind{R"(<body background='a b"(1).png'>あ)", "a%20b%22%281%29.png"},
              Behind{"<table><tbody background=g.png><tr background=r.png><td>あ</table>", "r.png"},
              Behind{"<body background=''>あ", ""},
+             Behind{"<body background=' \tb\n.png\r\n'>あ", "b.png"},
+             Behind{"<body background=' '>あ", ""},
              Behind{"<style>body { background-image: url(s.png) }</style><body background=b.png>あ", "s.png"},
          }) {
         std::set<std::string> references;
