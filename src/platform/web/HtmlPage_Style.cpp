@@ -67,6 +67,7 @@ hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
 iframe { display: inline-block; width: 300px; height: 150px; border: 2px inset gray }
+iframe[frameborder=0], iframe[frameborder=no] { border: 0 none }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
 img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
 img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }

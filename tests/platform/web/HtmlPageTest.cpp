@@ -1621,6 +1621,13 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
         }
         EXPECT_EQ(frame, size) << html;
     }
+    // One whose `frameborder` is nought or `no` is drawn without its frame, as browsers draw it.
+    for (const char* html : {"<iframe frameborder=0 width=100 height=60></iframe>あ",
+                             "<iframe frameborder=No width=100 height=60></iframe>あ"}) {
+        const HtmlPage page = Plain(html);
+        EXPECT_EQ(ItemOf(page, "あ").place.x, 100) << html;
+        EXPECT_THAT(BoxesOf(page), testing::IsEmpty()) << html;
+    }
     // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
     // that far to the left of the page leaves its text out of it, as browsers hide it there.
     for (const auto& [indent, x] :
