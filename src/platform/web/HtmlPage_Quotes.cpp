@@ -61,49 +61,17 @@ QuoteMarks MarksOfLanguage(std::string_view language) {
             {std::string(found->innerOpen), std::string(found->innerClose)}};
 }
 
-/// The marks that an element's quotations take: those that the page's `quotes` gives it, or else those of its
-/// language (`MarksOfLanguage`), by the nearest `lang` around it. An element of no language, or of one left empty, is
-/// in the page's: Japanese, as a Japanese phone's browser takes it.
-QuoteMarks QuoteMarksOf(const litehtml::element& element) {
-    const std::string quotes = Strings::ToLower(Strings::Trim(element.get_style_property("quotes", true, "")));
-    if (quotes == "none")
-        return {};
-    if (!quotes.empty() && quotes != "auto") {
-        // Pairs of strings in either quote mark, as the page writes them.
-        std::vector<std::string> marks;
-        const std::string_view written = element.get_style_property("quotes", true, "");
-        for (size_t at = 0; at < written.size();) {
-            const char mark = written[at];
-            if (mark != '"' && mark != '\'') {
-                ++at;
-                continue;
-            }
-            const size_t end = std::min(written.find(mark, at + 1), written.size());
-            marks.emplace_back(written.substr(at + 1, end - at - 1));
-            at = end + 1;
-        }
-        QuoteMarks pairs;
-        for (size_t i = 0; i + 1 < marks.size(); i += 2)
-            pairs.emplace_back(marks[i], marks[i + 1]);
-        if (!pairs.empty())
-            return pairs;
-    }
-    std::string_view language;
-    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
-        if (const char* const lang = at->get_attr("lang")) {
-            language = lang;
-            break;
-        }
-    }
-    return MarksOfLanguage(Strings::Trim(language).empty() ? "ja" : Strings::Trim(language));
-}
-
-/// The text of a `content` made of strings alone where one of them is in single quotes (`'★' "限定"`), with its
-/// escapes (`'\2605'`, `'\''`) read; none for any other. The library reads strings in double quotes alone, and
-/// writes nothing for the others, where browsers read both.
-std::optional<std::string> SingleQuotedContent(std::string_view content) {
-    std::u32string text;
+/// The strings of a value made of strings alone, each in double or single quotes, with their escapes (`'\2605'`,
+/// `'\''`) read; none for a value that holds anything else or leaves a string open. The library keeps a value's
+/// escapes as the page writes them.
+struct CssStrings {
+    std::vector<std::string> pieces;
+    /// Whether any of them is in single quotes.
     bool hasSingle = false;
+};
+
+std::optional<CssStrings> ReadCssStrings(std::string_view content) {
+    CssStrings strings;
     for (size_t at = 0; at < content.size();) {
         const char quote = content[at];
         if (quote == ' ' || quote == '\t' || quote == '\n' || quote == '\r' || quote == '\f') {
@@ -112,7 +80,7 @@ std::optional<std::string> SingleQuotedContent(std::string_view content) {
         }
         if (quote != '"' && quote != '\'')
             return std::nullopt;
-        hasSingle = hasSingle || quote == '\'';
+        strings.hasSingle = strings.hasSingle || quote == '\'';
         std::string piece;
         for (++at; at < content.size() && content[at] != quote; ++at) {
             if (content[at] != '\\' || at + 1 == content.size()) {
@@ -141,11 +109,45 @@ std::optional<std::string> SingleQuotedContent(std::string_view content) {
         if (at == content.size())
             return std::nullopt;
         ++at;
-        text += Utf8::Decode(piece);
+        strings.pieces.push_back(Utf8::Encode(Utf8::Decode(piece)));
     }
-    if (!hasSingle)
+    return strings;
+}
+
+/// The text of a `content` made of strings alone where one of them is in single quotes (`'★' "限定"`); none for any
+/// other. The library reads strings in double quotes alone, and writes nothing for the others, where browsers read
+/// both.
+std::optional<std::string> SingleQuotedContent(std::string_view content) {
+    const std::optional<CssStrings> strings = ReadCssStrings(content);
+    if (!strings || !strings->hasSingle)
         return std::nullopt;
-    return Utf8::Encode(text);
+    return Strings::Join(strings->pieces, "");
+}
+
+/// The marks that an element's quotations take: those that the page's `quotes` gives it, or else those of its
+/// language (`MarksOfLanguage`), by the nearest `lang` around it. An element of no language, or of one left empty, is
+/// in the page's: Japanese, as a Japanese phone's browser takes it.
+QuoteMarks QuoteMarksOf(const litehtml::element& element) {
+    const std::string quotes = Strings::ToLower(Strings::Trim(element.get_style_property("quotes", true, "")));
+    if (quotes == "none")
+        return {};
+    if (!quotes.empty() && quotes != "auto") {
+        // Pairs of strings in either quote mark, as the page writes them, with their escapes (`"\201C"`).
+        const std::optional<CssStrings> marks = ReadCssStrings(element.get_style_property("quotes", true, ""));
+        QuoteMarks pairs;
+        for (size_t i = 0; marks && i + 1 < marks->pieces.size(); i += 2)
+            pairs.emplace_back(marks->pieces[i], marks->pieces[i + 1]);
+        if (!pairs.empty())
+            return pairs;
+    }
+    std::string_view language;
+    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
+        if (const char* const lang = at->get_attr("lang")) {
+            language = lang;
+            break;
+        }
+    }
+    return MarksOfLanguage(Strings::Trim(language).empty() ? "ja" : Strings::Trim(language));
 }
 
 } // namespace

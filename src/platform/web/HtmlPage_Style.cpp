@@ -67,6 +67,7 @@ hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
 img { display: inline-block }
 iframe { display: inline-block; width: 300px; height: 150px; border: 2px inset gray }
+iframe[frameborder=0], iframe[frameborder=no] { border: 0 none }
 img[align=left] { float: left; margin-right: 3px } img[align=right] { float: right; margin-left: 3px }
 img[align=top] { vertical-align: top } img[align=texttop] { vertical-align: text-top }
 img[align=middle], img[align=absmiddle], img[align=center], img[align=abscenter] { vertical-align: middle }
@@ -151,10 +152,18 @@ Leading LeadingNumber(std::string_view value, uint64_t most, bool mayBeNegative)
 
 /// A reference as a style's `url()` holds it, whatever it holds: the characters that would end it or its string, or
 /// that the library's reading of it trims or stops at, are written as the percent escapes that they stand for in an
-/// address, which lead where they lead.
+/// address, which lead where they lead. As browsers read an address, the spaces and controls around it are dropped,
+/// and every tab and line break inside it (a reference written across two lines).
 std::string UrlInStyle(std::string_view reference) {
+    const auto isSpaceOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!reference.empty() && isSpaceOrControl(reference.front()))
+        reference.remove_prefix(1);
+    while (!reference.empty() && isSpaceOrControl(reference.back()))
+        reference.remove_suffix(1);
     std::string written;
     for (const char c : reference) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            continue;
         if (c == '"' || c == '\'' || c == '(' || c == ')' || c == '\\' || static_cast<unsigned char>(c) <= ' ')
             written += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         else
@@ -269,8 +278,8 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
     // A picture behind the body, a table or a row, as behind a cell; a row's own or its group's.
     if (tag == "body" || tag == "table" || tag == "tr") {
         const char* const picture = own("background") || tag != "tr" ? own("background") : group("background");
-        if (picture && *picture)
-            add("background-image", fmt::format("url(\"{}\")", UrlInStyle(picture)));
+        if (const std::string reference = picture ? UrlInStyle(picture) : ""; !reference.empty())
+            add("background-image", fmt::format("url(\"{}\")", reference));
     }
     if (tag == "tr" && !own("bgcolor")) {
         if (const char* const color = group("bgcolor"))

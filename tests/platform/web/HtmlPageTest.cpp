@@ -1204,6 +1204,7 @@ TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
              Quoted{"<div lang=fr><q>a<q lang=de>b</q></q></div>", "«a‚b‘»"},
              // The page's own marks and rules come before the language's.
              Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
+             Quoted{R"(<style>q { quotes: "\201C" "\201D" '\'' "\"" }</style><q>a<q>b</q></q>)", "“a'b\"”"},
              Quoted{"<style>q { quotes: none }</style><q>a</q>", "a"},
              Quoted{"<style>q::before { content: none }</style><q>a</q><q>b</q>", "ab"},
              Quoted{R"(<style>q::after { content: "!" }</style><q>a</q><q>b</q>)", "「a!『b!"},
@@ -1583,6 +1584,8 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
              Behind{R"(<body background='a b"(1).png'>あ)", "a%20b%22%281%29.png"},
              Behind{"<table><tbody background=g.png><tr background=r.png><td>あ</table>", "r.png"},
              Behind{"<body background=''>あ", ""},
+             Behind{"<body background=' \tb\n.png\r\n'>あ", "b.png"},
+             Behind{"<body background=' '>あ", ""},
              Behind{"<style>body { background-image: url(s.png) }</style><body background=b.png>あ", "s.png"},
          }) {
         std::set<std::string> references;
@@ -1617,6 +1620,13 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
                 frame = {std::max(frame.x, item.place.Max().x), std::max(frame.y, item.place.Max().y)};
         }
         EXPECT_EQ(frame, size) << html;
+    }
+    // One whose `frameborder` is nought or `no` is drawn without its frame, as browsers draw it.
+    for (const char* html : {"<iframe frameborder=0 width=100 height=60></iframe>あ",
+                             "<iframe frameborder=No width=100 height=60></iframe>あ"}) {
+        const HtmlPage page = Plain(html);
+        EXPECT_EQ(ItemOf(page, "あ").place.x, 100) << html;
+        EXPECT_THAT(BoxesOf(page), testing::IsEmpty()) << html;
     }
     // An indent past any page's width is held to 10,000 px, or 1,000 % of the line, and its text drawn there; one
     // that far to the left of the page leaves its text out of it, as browsers hide it there.
