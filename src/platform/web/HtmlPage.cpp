@@ -636,11 +636,13 @@ public:
 /// set inside it from its top-left corner. The pane clips nothing, so a text longer than its box runs past it.
 class PageUnshownPicture final : public PageElement<litehtml::html_tag> {
 public:
-    PageUnshownPicture(const litehtml::document::ptr& document, const Joints& joints, std::string_view text)
-        : PageElement(document, joints) {
+    using PageElement::PageElement;
+
+    /// Once it is made, as an element takes its children by its shared pointer.
+    void SetText(std::string_view text) {
+        const litehtml::document::ptr document = get_document();
         // A word of its own for each character, and a space for each run of spaces, as the lines find where they
         // may break over the whole text (`Joints`).
-        std::u32string word;
         bool isSpace = false;
         for (const char32_t code : Utf8::Decode(text)) {
             const bool isBlank = code == ' ' || code == '\t' || code == '\n' || code == '\f' || code == '\r';
@@ -1222,8 +1224,11 @@ private:
             const std::string source(attribute("src"));
             if (!attribute("alt").empty() &&
                 (Strings::Trim(source).empty() ||
-                 (m_Sources.isRefused && !m_Sources.picture(source) && m_Sources.isRefused(source))))
-                return std::make_shared<PageUnshownPicture>(document, m_Joints, attribute("alt"));
+                 (m_Sources.isRefused && !m_Sources.picture(source) && m_Sources.isRefused(source)))) {
+                const auto picture = std::make_shared<PageUnshownPicture>(document, m_Joints);
+                picture->SetText(attribute("alt"));
+                return picture;
+            }
         }
         return MakeElement(name ? name : "", document, m_Joints);
     }
