@@ -405,6 +405,12 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
                 add("background-color", color);
         }
     } else if (tag == "img") {
+        // Its size, which the library's picture reads itself and one that cannot be shown takes from here
+        // (`PageUnshownPicture`).
+        if (const std::optional<std::string> width = dimension("width", false))
+            add("width", *width);
+        if (const std::optional<std::string> height = dimension("height", false))
+            add("height", *height);
         // A frame as wide as its `border`, in the colour of its text: a linked picture's is the link's
         // (`PageElement::parse_styles`).
         if (const char* const border = own("border")) {

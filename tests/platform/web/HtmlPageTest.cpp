@@ -1654,10 +1654,10 @@ TEST(HtmlPage, APictureThatCannotBeShownShowsItsTextAndOneOnItsWayKeepsItsBox) {
         float after;
     };
     for (const auto& [html, text, after] : {
-             // In the page's text, where lines may break inside it as in any other.
+             // In the page's text, one run with the text around it, where lines may break inside it as in any other.
              Case{"前<img src=refused.png alt='代わり の文'>後", "前代わりの文後", 0},
-             Case{"<img alt='代わり'>後", "代わり後", 60},
-             Case{"<img src=' ' alt='代わり'>後", "代わり後", 60},
+             Case{"<img alt='代わり'>後", "代わり後", 0},
+             Case{"<img src=' ' alt='代わり'>後", "代わり後", 0},
              // In a box of its given size.
              Case{"<img src=refused.png alt='代わり' width=80 height=30>後", "代わり後", 80},
              Case{"<img src=refused.png alt='代わり' height=30>後", "代わり後", 60},
@@ -1689,7 +1689,7 @@ TEST(HtmlPage, ABarOfProgressAndAGaugeAreDrawnFilledAsFarAsTheirValueWithoutThei
         Color color = PROGRESS;
     };
     for (const auto& [html, track, fill, color] : {
-             Case{"<progress value=0.25>25%</progress>", 200, 50},
+             Case{"<progress value=0.25>25%", 200, 50},
              Case{"<progress value=' 3' max=4>", 200, 150},
              Case{"<progress value=.5 max=-1>", 200, 100},
              Case{"<progress value=7 max=5>", 200, 200},
@@ -1698,7 +1698,7 @@ TEST(HtmlPage, ABarOfProgressAndAGaugeAreDrawnFilledAsFarAsTheirValueWithoutThei
              Case{"<progress value=half>", 200, 0},
              Case{"<progress value=1e999>", 200, 0},
              Case{"<progress value=5e-1kg>", 200, 100},
-             Case{"<meter value=0.5>半分</meter>", 100, 50, GOOD},
+             Case{"<meter value=0.5>半分", 100, 50, GOOD},
              Case{"<meter min=10 max=20 value=12>", 100, 20, GOOD},
              Case{"<meter min=10 max=5 value=12>", 100, 0, GOOD},
              Case{"<meter min=-1e308 max=1e308 value=1e308>", 100, 100, GOOD},
@@ -1709,7 +1709,9 @@ TEST(HtmlPage, ABarOfProgressAndAGaugeAreDrawnFilledAsFarAsTheirValueWithoutThei
              Case{"<meter low=0.3 high=0.7 optimum=0.1 value=0.8>", 100, 80, POOR},
              Case{"<meter style='width: 40px' value=0.5>", 40, 20, GOOD},
          }) {
-        const HtmlPage page = Plain(std::string(html) + "後");
+        // Closed, as what follows an open one is its text.
+        const bool isBar = std::string_view(html).starts_with("<progress");
+        const HtmlPage page = Plain(std::string(html) + (isBar ? "</progress>" : "</meter>") + "後");
         EXPECT_EQ(Utf8::Encode(InkedText(page)), "後") << html;
         EXPECT_EQ(ItemOf(page, "後").place.x, track) << html;
         std::vector<HtmlPage::Item> boxes;
@@ -1742,7 +1744,7 @@ TEST(HtmlPage, AButtonIsABoxAroundItsTextAndAVideoShowsItsPosterInItsBox) {
     };
     for (const auto& [html, place] : {
              Case{"<video poster=ok.png width=64 height=64></video>", Rect{0, 16, 64, 32}},
-             Case{"<video poster=ok.png width=100 height=20></video>", Rect{30, 0, 40, 20}},
+             Case{"<video poster=ok.png width=100 height=40></video>", Rect{10, 0, 80, 40}},
              Case{"<video poster=ok.png></video>", Rect{0, 0, 300, 150}},
              Case{"<video poster=coming.png></video>", std::nullopt},
              Case{"<video></video>", std::nullopt},
