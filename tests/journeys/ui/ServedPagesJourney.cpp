@@ -881,7 +881,7 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
     EXPECT_TRUE(texts.contains("Er sagte „Wir ‚gewinnen‘“.") && texts.contains("Il a dit «on gagne»."));
     EXPECT_TRUE(texts.contains("参加賞") && texts.contains("スクリプトなしで読めます。"));
     EXPECT_FALSE(game.ShowsText("動画を再生できません"));
-    EXPECT_TRUE(texts.contains("応募する") && texts.contains("達成度"));
+    EXPECT_TRUE(texts.contains("応募する") && game.ShowsText("達成度"));
     EXPECT_FALSE(game.ShowsText("70%") || game.ShowsText("25%")) << "a bar's text is not shown";
     EXPECT_FALSE(game.ShowsText("ランク20以上のギルドが参加できます。"));
     ASSERT_TRUE(texts.contains("▶ 参加の条件") && texts.contains("▼ 日程") && texts.contains("表：大会の報酬") &&
@@ -902,6 +902,12 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
     EXPECT_EQ(Vector2(texts["▼ 参加の条件"].x, texts["▼ 参加の条件"].y), summary);
     EXPECT_LT(texts["▼ 日程"].y, summary.y - 2 * texts["▼ 参加の条件"].height) << "a paragraph lower, y up";
     game.Screenshot("web/notice-quotes-and-disclosures");
+    // Its foot: the video's poster, the button, the bar and the gauge, and the text of the picture not found.
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(0);
+    game.RunFrames(10);
+    game.Screenshot("web/notice-buttons-bars-and-pictures");
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(1);
+    game.RunFrames(10);
     // And a second tap shuts it again.
     game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     game.WaitUntil("the condition hidden", [&] {
