@@ -20,6 +20,7 @@
 #include <litehtml/el_link.h>
 #include <litehtml/el_para.h>
 #include <litehtml/el_script.h>
+#include <litehtml/el_space.h>
 #include <litehtml/el_style.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
@@ -138,6 +139,37 @@ protected:
     Place m_RowGroup = Place::Body;
 };
 
+/// What an element holds, set from its end back to its start, character by character, as browsers draw what a
+/// right-to-left override (`<bdo dir=rtl>`) holds: its words and elements in the reverse order, each word's characters
+/// reversed, and what an element inside holds reversed as well, but for another override's, which takes its own
+/// direction. Browsers reverse each line of it as the line breaks; here the whole text is reversed before it breaks, so
+/// one that takes more than a line begins with its end.
+void Reverse(litehtml::element& element) {
+    std::vector<litehtml::element::ptr> children;
+    for (int i = 0; i < static_cast<int>(element.get_children_count()); ++i)
+        children.push_back(element.get_child(i));
+    for (const litehtml::element::ptr& child : children)
+        element.removeChild(child);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (dynamic_cast<litehtml::el_text*>(child->get())) {
+            std::string text;
+            (*child)->get_text(text);
+            std::u32string codes = Utf8::Decode(text);
+            std::ranges::reverse(codes);
+            const std::string reversed = Utf8::Encode(codes);
+            const litehtml::document::ptr document = (*child)->get_document();
+            element.appendChild(dynamic_cast<litehtml::el_space*>(child->get())
+                                    ? std::make_shared<litehtml::el_space>(reversed.c_str(), document)
+                                    : std::make_shared<litehtml::el_text>(reversed.c_str(), document));
+            continue;
+        }
+        const char* const tag = (*child)->get_tagName();
+        if (!tag || std::string_view(tag) != "bdo")
+            Reverse(**child);
+        element.appendChild(*child);
+    }
+}
+
 /// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
 /// browsers hold them to, as the parser hands them over and before the layout reads them, and whose attributes give
 /// it the look that browsers give it (`PresentationalHints`).
@@ -193,6 +225,10 @@ public:
     /// browsers; the whole page is parsed by then, so a cell finds its table.
     void parse_attributes() override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const char* const direction = this->get_attr("dir");
+            if (std::string_view(this->get_tagName()) == "bdo" && direction &&
+                Strings::EqualsIgnoreCase(Strings::Trim(direction), "rtl"))
+                Reverse(*this);
             const auto ancestorsAttribute = [this](std::string_view tag) {
                 return [this, tag](const char* name) -> const char* {
                     for (litehtml::element::ptr at = this->parent(); at; at = at->parent()) {
@@ -560,13 +596,107 @@ void NumberLists(litehtml::element& root) {
 
 /// A frame for another page (`iframe`), drawn as browsers draw one that shows nothing: an empty box of its size. The
 /// game shows no page inside a page, and what the page writes inside the element is no text of the page's, which the
-/// library would draw. A video (`video`) too: the pane plays nothing, and what a video holds is what browsers show
-/// none of, its sources and the text for a browser that has no video.
+/// library would draw. A video (`video`) too, with its poster: the pane plays nothing, and what a video holds is what
+/// browsers show none of, its sources and the text for a browser that has no video.
 class PageFrame final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
     bool appendChild(const litehtml::element::ptr&) override { return false; }
+
+    /// A video's picture to show before it plays (`poster`), as large as fits in its box without its shape changed,
+    /// in the middle of it, as browsers draw one: the pane plays nothing, so it stays.
+    void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        PageElement::draw_background(hdc, x, y, clip);
+        const char* const poster = get_attr("poster");
+        if (std::string_view(get_tagName()) != "video" || !poster || !*poster)
+            return;
+        litehtml::document_container* const container = get_document()->container();
+        litehtml::size natural;
+        container->get_image_size(poster, "", natural);
+        if (natural.width <= 0 || natural.height <= 0 || m_pos.width <= 0 || m_pos.height <= 0)
+            return;
+        const double scale = std::min(static_cast<double>(m_pos.width) / natural.width,
+                                      static_cast<double>(m_pos.height) / natural.height);
+        litehtml::background_paint paint;
+        paint.is_root = false;
+        paint.image = poster;
+        paint.color = litehtml::web_color(0, 0, 0, 0);
+        paint.image_size.width = static_cast<int>(std::lround(natural.width * scale));
+        paint.image_size.height = static_cast<int>(std::lround(natural.height * scale));
+        paint.position_x = x + m_pos.x + (m_pos.width - paint.image_size.width) / 2;
+        paint.position_y = y + m_pos.y + (m_pos.height - paint.image_size.height) / 2;
+        paint.clip_box = paint.origin_box = paint.border_box = {x + m_pos.x, y + m_pos.y, m_pos.width, m_pos.height};
+        container->draw_background(hdc, paint);
+    }
+};
+
+/// A picture that cannot be shown, drawn as browsers draw one: its text (`alt`) in the page's text, as the words of
+/// an inline element; in a box of the picture's given size where the page gives one (`width` or `height`), the text
+/// set inside it from its top-left corner. The pane clips nothing, so a text longer than its box runs past it.
+class PageUnshownPicture final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    /// Once it is made, as an element takes its children by its shared pointer.
+    void SetText(std::string_view text) {
+        const litehtml::document::ptr document = get_document();
+        // A word of its own for each character, and a space for each run of spaces, as the lines find where they
+        // may break over the whole text (`Joints`).
+        bool isSpace = false;
+        for (const char32_t code : Utf8::Decode(text)) {
+            const bool isBlank = code == ' ' || code == '\t' || code == '\n' || code == '\f' || code == '\r';
+            if (isBlank && isSpace)
+                continue;
+            isSpace = isBlank;
+            const std::string piece = isBlank ? " " : Utf8::Encode(std::u32string(1, code));
+            if (isBlank)
+                appendChild(std::make_shared<litehtml::el_space>(piece.c_str(), document));
+            else
+                appendChild(std::make_shared<litehtml::el_text>(piece.c_str(), document));
+        }
+    }
+
+    void parse_styles(bool isReparse) override {
+        PageElement::parse_styles(isReparse);
+        if (!get_attr("width") && !get_attr("height") && m_display == litehtml::display_inline_block)
+            m_display = litehtml::display_inline;
+    }
+};
+
+/// A bar of progress (`progress`) or a gauge (`meter`), drawn as browsers draw one: a grey track as large as its box,
+/// filled from its left as far as its value lies in its range (`Gauge`), a gauge's fill green, amber or red as its
+/// value is good, fair or poor; none of the text that it holds is shown. A bar with no value is drawn empty, where
+/// browsers move a stripe along it: the pane draws nothing that moves.
+class PageGaugeBar final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    bool appendChild(const litehtml::element::ptr&) override { return false; }
+
+    void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        PageElement::draw_background(hdc, x, y, clip);
+        const GaugeFill fill = Gauge(get_tagName(), [this](const char* name) { return get_attr(name); });
+        const auto color = [&] {
+            switch (fill.tone) {
+            case GaugeFill::Tone::Progress: return litehtml::web_color(0x1a, 0x5f, 0xb4);
+            case GaugeFill::Tone::Good: return litehtml::web_color(0x10, 0x7c, 0x10);
+            case GaugeFill::Tone::Fair: return litehtml::web_color(0xe5, 0xa5, 0x0a);
+            case GaugeFill::Tone::Poor: return litehtml::web_color(0xc0, 0x1c, 0x28);
+            }
+            return litehtml::web_color();
+        }();
+        const litehtml::position box{x + m_pos.x, y + m_pos.y, m_pos.width, m_pos.height};
+        litehtml::background_paint paint;
+        paint.is_root = false;
+        paint.clip_box = paint.origin_box = paint.border_box = box;
+        paint.color = litehtml::web_color(0xdd, 0xdd, 0xdd);
+        litehtml::document_container* const container = get_document()->container();
+        container->draw_background(hdc, paint);
+        paint.clip_box.width = static_cast<int>(std::lround(fill.fraction * box.width));
+        paint.color = color;
+        container->draw_background(hdc, paint);
+    }
 };
 
 /// A group of a form's fields (`fieldset`), drawn as browsers draw it: its caption (`legend`, the first child that is
@@ -785,6 +915,8 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"iframe", &MakePageElement<PageFrame>},
         {"video", &MakePageElement<PageFrame>},
         {"fieldset", &MakePageElement<PageFieldset>},
+        {"progress", &MakePageElement<PageGaugeBar>},
+        {"meter", &MakePageElement<PageGaugeBar>},
     };
     const auto kind = KINDS.find(tag);
     return kind != KINDS.end() ? kind->second(document, joints)
@@ -1081,8 +1213,23 @@ private:
     int pt_to_px(int points) const override { return points * PIXELS_PER_INCH / POINTS_PER_INCH; }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     const char* get_default_font_name() const override { return "sans-serif"; }
-    litehtml::element::ptr create_element(const char* name, const litehtml::string_map&,
+    litehtml::element::ptr create_element(const char* name, const litehtml::string_map& attributes,
                                           const litehtml::document::ptr& document) override {
+        // A picture that has no source or one that will never come shows its text, where it has some.
+        if (name && std::string_view(name) == "img") {
+            const auto attribute = [&](const char* key) {
+                const auto found = attributes.find(key);
+                return found == attributes.end() ? std::string_view() : std::string_view(found->second);
+            };
+            const std::string source(attribute("src"));
+            if (!attribute("alt").empty() &&
+                (Strings::Trim(source).empty() ||
+                 (m_Sources.isRefused && !m_Sources.picture(source) && m_Sources.isRefused(source)))) {
+                const auto picture = std::make_shared<PageUnshownPicture>(document, m_Joints);
+                picture->SetText(attribute("alt"));
+                return picture;
+            }
+        }
         return MakeElement(name ? name : "", document, m_Joints);
     }
 

@@ -12,6 +12,10 @@ public:
     struct Sources {
         std::function<Ref<Texture>(const std::string&)> picture;
         std::function<std::string(const std::string&)> styleSheet;
+        /// Whether a picture that `picture` gives nothing for will never come, as its file was not found or refused
+        /// or is no picture that the pane draws: its place shows its text (`alt`). One on its way keeps its box.
+        /// None for a page whose pictures are all on their way.
+        std::function<bool(const std::string&)> isRefused;
     };
     /// A run of text, a picture, or else a coloured box.
     struct Item {

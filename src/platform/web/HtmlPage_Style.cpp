@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <litehtml/litehtml.h>
 #include <span>
 #include <vector>
@@ -62,6 +64,10 @@ table[frame=vsides] { border-style: hidden outset } table[frame=box], table[fram
 td[nowrap], th[nowrap] { white-space: nowrap }
 fieldset { margin: 0 2px; padding: 0.35em 0.75em 0.625em; border: 2px groove #c0c0c0 } legend { padding: 0 2px }
 marquee { display: inline-block; text-align: left; overflow: hidden }
+button { display: inline-block; padding: 1px 6px; border: 2px outset #c0c0c0; background-color: #e9e9e9;
+  color: black; text-align: center; text-indent: 0 }
+progress, meter { display: inline-block; height: 1em; vertical-align: -0.2em } progress { width: 10em }
+meter { width: 5em }
 video { display: inline-block; width: 300px; height: 150px } audio { display: none }
 hr { border: 0 solid gray; border-top-width: 1px; margin: 0.7em auto }
 hr[align=left] { margin-left: 0; margin-right: auto } hr[align=right] { margin-left: auto; margin-right: 0 }
@@ -193,6 +199,59 @@ std::optional<uint64_t> EdgeAttribute(std::string_view value) {
 
 uint64_t TableBorder(std::string_view value) {
     return EdgeAttribute(value).value_or(1);
+}
+
+namespace {
+
+/// A number as HTML reads one in an attribute: after spaces, a sign and then digits or a point and digits, up to the
+/// first character that is none of it; none where it begins otherwise or is too large to hold.
+std::optional<double> NumberAttribute(const char* text) {
+    if (!text)
+        return std::nullopt;
+    std::string_view value(text);
+    value.remove_prefix(std::min(value.find_first_not_of(" \t\n\f\r"), value.size()));
+    if (value.starts_with('+'))
+        value.remove_prefix(1);
+    const size_t digit = value.starts_with('-') ? 1 : 0;
+    const auto isDigit = [&](size_t at) { return at < value.size() && value[at] >= '0' && value[at] <= '9'; };
+    if (!isDigit(digit) && !(digit < value.size() && value[digit] == '.' && isDigit(digit + 1)))
+        return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+GaugeFill Gauge(std::string_view tag, const std::function<const char*(const char* name)>& own) {
+    const auto number = [&](const char* name) { return NumberAttribute(own(name)); };
+    if (tag == "progress") {
+        const double most = number("max").value_or(0) > 0 ? *number("max") : 1;
+        const std::optional<double> value = number("value");
+        return {.fraction = value ? std::clamp(*value, 0.0, most) / most : 0};
+    }
+    const double least = number("min").value_or(0);
+    const double most = std::max(number("max").value_or(1), least);
+    const auto held = [&](const char* name, double otherwise, double low) {
+        return std::clamp(number(name).value_or(otherwise), low, most);
+    };
+    const double value = held("value", 0, least);
+    const double low = held("low", least, least);
+    const double high = held("high", most, low);
+    const double optimum = held("optimum", least / 2 + most / 2, least);
+    using Tone = GaugeFill::Tone;
+    Tone tone = Tone::Good;
+    if (optimum < low)
+        tone = value <= low ? Tone::Good : value <= high ? Tone::Fair : Tone::Poor;
+    else if (optimum > high)
+        tone = value >= high ? Tone::Good : value >= low ? Tone::Fair : Tone::Poor;
+    else
+        tone = value >= low && value <= high ? Tone::Good : Tone::Fair;
+    // The range's width may pass the largest double where its ends are far apart, and is nought where they meet.
+    const double range = most / 2 - least / 2;
+    return {.fraction = range > 0 ? std::clamp((value / 2 - least / 2) / range, 0.0, 1.0) : 0, .tone = tone};
 }
 
 std::optional<std::string> DimensionAttribute(std::string_view value, bool ignoringZero) {
@@ -355,6 +414,12 @@ std::vector<PresentationalHint> PresentationalHints(std::string_view tag, const 
                 add("background-color", color);
         }
     } else if (tag == "img") {
+        // Its size, which the library's picture reads itself and one that cannot be shown takes from here
+        // (`PageUnshownPicture`).
+        if (const std::optional<std::string> width = dimension("width", false))
+            add("width", *width);
+        if (const std::optional<std::string> height = dimension("height", false))
+            add("height", *height);
         // A frame as wide as its `border`, in the colour of its text: a linked picture's is the link's
         // (`PageElement::parse_styles`).
         if (const char* const border = own("border")) {

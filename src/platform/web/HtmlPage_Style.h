@@ -60,6 +60,18 @@ constexpr double MAX_DIMENSION_PERCENT = 1000;
 /// digit, or is nought where nought is ignored.
 std::optional<std::string> DimensionAttribute(std::string_view value, bool ignoringZero);
 
+/// How far a bar of progress (`progress`) or a gauge (`meter`) is filled, from nought to one, and in which tone: a
+/// gauge's value is good, fair or poor as it lies towards its `optimum` or away from it, past its `low` and `high`.
+struct GaugeFill {
+    enum class Tone { Progress, Good, Fair, Poor };
+    double fraction = 0;
+    Tone tone = Tone::Progress;
+};
+
+/// The fill of a `progress` or a `meter` from its attributes, as HTML reads them: a bar with no value, or none that
+/// is a number, is empty; every number is held to the gauge's range, and one too large to hold is passed over.
+GaugeFill Gauge(std::string_view tag, const std::function<const char*(const char* name)>& own);
+
 /// Whether a `font-family` list or a font's `face` chooses the fixed-width face, as browsers choose among the faces
 /// that they have: where the first name of a face that the game has or stands in for is `monospace`, the name of the
 /// game's fixed-width face or that of a common fixed-width one (`Courier New`, `ＭＳ ゴシック`). The game's face stands

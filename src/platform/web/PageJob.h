@@ -11,6 +11,8 @@ struct PageInput {
     std::string html;
     Vector2 viewSize;
     OrderedMap<std::string, std::string> styleSheets;
+    /// Each picture's bytes; none for one that will never come (`HtmlPage::Sources::isRefused`). One that is not
+    /// here is on its way.
     OrderedMap<std::string, std::string> pictures;
     /// The disclosures that taps have opened or shut (`HtmlPage::Toggled`).
     HtmlPage::Toggled toggled;

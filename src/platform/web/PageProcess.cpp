@@ -66,7 +66,12 @@ public:
 
     HtmlPage::Sources Sources() {
         return {.picture = [this](const std::string& reference) { return Picture(reference); },
-                .styleSheet = [this](const std::string& reference) { return StyleSheet(reference); }};
+                .styleSheet = [this](const std::string& reference) { return StyleSheet(reference); },
+                // Given, and no picture: the pane gives a picture that it gave up on as no bytes.
+                .isRefused =
+                    [this](const std::string& reference) {
+                        return m_Input.pictures.Find(reference) && !Picture(reference);
+                    }};
     }
 
     ReferenceList missingStyleSheets, missingPictures, warnings;
@@ -76,7 +81,9 @@ private:
         if (const Ref<Texture>* known = m_Pictures.Find(reference))
             return *known;
         Ref<Texture> picture;
-        if (const std::string* bytes = m_Input.pictures.Find(reference)) {
+        if (const std::string* bytes = m_Input.pictures.Find(reference); bytes && bytes->empty()) {
+            // One that the pane gave up on, which it has logged.
+        } else if (bytes) {
             try {
                 // Named by the reference as the page writes it, which its writer can find in the page; the address
                 // it resolved to is the pane's business. Without a user, a password or a query that the page's author

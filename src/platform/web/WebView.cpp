@@ -614,8 +614,16 @@ void WebView::StartJob() {
     PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size(), .toggled = m_Toggled};
     for (const auto& [reference, kind] : m_Referred) {
         // Against the page's address after its redirects, as browsers resolve them.
-        if (auto body = Read(Resolve(m_FinalAddress, reference), kind)) {
+        const std::string address = Resolve(m_FinalAddress, reference);
+        if (auto body = Read(address, kind)) {
             (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
+        } else if (kind == Kind::Picture) {
+            // A picture that is not on its way will never come, its download having ended without it, and is given
+            // as no bytes, so that the page shows its text in its place; one whose download has only begun keeps its
+            // box meanwhile. A download that never ends is ended by its time limit.
+            const Ref<Download>* download = IsRemote(address) ? m_Downloads.Find(address) : nullptr;
+            if (!download || !(*download)->transfer)
+                input.pictures[reference] = "";
         }
     }
     m_Laying = std::make_unique<Laying>(std::move(input));

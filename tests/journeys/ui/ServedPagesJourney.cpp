@@ -840,17 +840,28 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
         "<details open><summary>日程</summary>1月10日から1月17日まで</details>"
         "<details><summary>報酬の受け取り方</summary>プレゼントボックスから受け取れます。</details></div>"
         // A group with its caption over its frame, a table framed above and below with lines between its rows, a
-        // still marquee, quotations in German and French, the text for a browser that runs no script, and a video.
+        // still marquee, quotations in German and French, the text for a browser that runs no script, a video with
+        // its poster, a button, a bar of progress and a gauge, and the text of a picture that is not found.
         "<div class=col style=\"width: 260px\"><fieldset><legend>参加賞</legend>スタミナ回復薬×3</fieldset>"
         "<table border=1 frame=hsides rules=rows cellpadding=4><tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
         "<p><marquee bgcolor=#f3dcc0>メンテナンスのおしらせ</marquee>"
         "<p lang=de>Er sagte <q>Wir <q>gewinnen</q></q>.<p lang=fr>Il a dit <q>on gagne</q>."
-        "<noscript><p>スクリプトなしで読めます。</noscript><p><video width=160 height=90>動画を再生できません</video>"
-        "</div>";
-    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
+        "<noscript><p>スクリプトなしで読めます。</noscript>"
+        "<p><video width=160 height=90 poster=poster.png>動画を再生できません</video>"
+        "<p><button>応募する</button> <progress value=70 max=100>70%</progress>"
+        "<p>達成度 <meter value=0.25 low=0.3 high=0.8 optimum=0.9>25%</meter>"
+        "<p><img src=missing.png alt=\"（大会のバナー）\" width=200 height=40></div>";
+    const Bytes poster = EncodePng(*Resources::Load<Texture>("ui/tokens/gem"));
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (address.ends_with("/missing.png"))
+            return std::nullopt;
+        return address.ends_with("/poster.png") ? std::string(poster.begin(), poster.end()) : notice;
+    });
     root.WebView()->Open("お知らせ", "https://news.example/cup");
     const auto view = game.Get<WebView>("WebView");
-    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("1月10日から1月17日まで"); });
+    game.WaitUntil("the notice", [&] {
+        return !view->IsLoading() && game.ShowsText("1月10日から1月17日まで") && game.ShowsText("（大会のバナー）");
+    });
     game.RunFrames(10);
     std::map<std::string, Rect> texts;
     const auto read = [&] {
@@ -870,6 +881,8 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
     EXPECT_TRUE(texts.contains("Er sagte „Wir ‚gewinnen‘“.") && texts.contains("Il a dit «on gagne»."));
     EXPECT_TRUE(texts.contains("参加賞") && texts.contains("スクリプトなしで読めます。"));
     EXPECT_FALSE(game.ShowsText("動画を再生できません"));
+    EXPECT_TRUE(texts.contains("応募する") && game.ShowsText("達成度"));
+    EXPECT_FALSE(game.ShowsText("70%") || game.ShowsText("25%")) << "a bar's text is not shown";
     EXPECT_FALSE(game.ShowsText("ランク20以上のギルドが参加できます。"));
     ASSERT_TRUE(texts.contains("▶ 参加の条件") && texts.contains("▼ 日程") && texts.contains("表：大会の報酬") &&
                 texts.contains("2位"));
@@ -889,6 +902,12 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
     EXPECT_EQ(Vector2(texts["▼ 参加の条件"].x, texts["▼ 参加の条件"].y), summary);
     EXPECT_LT(texts["▼ 日程"].y, summary.y - 2 * texts["▼ 参加の条件"].height) << "a paragraph lower, y up";
     game.Screenshot("web/notice-quotes-and-disclosures");
+    // Its foot: the video's poster, the button, the bar and the gauge, and the text of the picture not found.
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(0);
+    game.RunFrames(10);
+    game.Screenshot("web/notice-buttons-bars-and-pictures");
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(1);
+    game.RunFrames(10);
     // And a second tap shuts it again.
     game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     game.WaitUntil("the condition hidden", [&] {

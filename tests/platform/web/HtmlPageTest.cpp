@@ -1645,3 +1645,144 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
 }
 
 } // namespace
+
+/// A page of text 20 px high whose pictures are `ok.png`, of 16 x 8, `refused.png`, which will never come, and any
+/// other, on its way.
+HtmlPage WithPictures(const std::string& body) {
+    static const Ref<Texture> OK = MakeRef<Texture>(16, 8);
+    return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600},
+                    {.picture = [](const std::string& reference) { return reference == "ok.png" ? OK : nullptr; },
+                     .styleSheet = [](const std::string&) { return std::string(); },
+                     .isRefused = [](const std::string& reference) { return reference == "refused.png"; }});
+}
+
+TEST(HtmlPage, APictureThatCannotBeShownShowsItsTextAndOneOnItsWayKeepsItsBox) {
+    struct Case {
+        const char* html;
+        const char* text;
+        /// Where the text after the picture begins.
+        float after;
+    };
+    for (const auto& [html, text, after] : {
+             // In the page's text, one run with the text around it, where lines may break inside it as in any other.
+             Case{"前<img src=refused.png alt='代わり の文'>後", "前代わりの文後", 0},
+             Case{"<img alt='代わり'>後", "代わり後", 0},
+             Case{"<img src=' ' alt='代わり'>後", "代わり後", 0},
+             // In a box of its given size.
+             Case{"<img src=refused.png alt='代わり' width=80 height=30>後", "代わり後", 80},
+             Case{"<img src=refused.png alt='代わり' height=30>後", "代わり後", 60},
+             // Nothing where it has no text, or is on its way or shown.
+             Case{"<img src=refused.png>後", "後", 0},
+             Case{"<img src=coming.png alt='代わり' width=50 height=30>後", "後", 50},
+             Case{"<img src=ok.png alt='代わり'>後", "後", 16},
+         }) {
+        const HtmlPage page = WithPictures(html);
+        EXPECT_EQ(Utf8::Encode(InkedText(page)), text) << html;
+        if (after > 0)
+            EXPECT_EQ(ItemOf(page, "後").place.x, after) << html;
+    }
+    // A long text breaks over lines as text does.
+    const HtmlPage lines = WithPictures("<div style='width: 100px'><img src=refused.png alt='あいうえおかきくけこ'>");
+    ASSERT_EQ(PageLines(lines).size(), 2u);
+    EXPECT_EQ(PageLines(lines)[0].text, U"あいうえお");
+}
+
+TEST(HtmlPage, ABarOfProgressAndAGaugeAreDrawnFilledAsFarAsTheirValueWithoutTheirText) {
+    constexpr Color PROGRESS = Color::FromBytes(0x1a, 0x5f, 0xb4);
+    constexpr Color GOOD = Color::FromBytes(0x10, 0x7c, 0x10);
+    constexpr Color FAIR = Color::FromBytes(0xe5, 0xa5, 0x0a);
+    constexpr Color POOR = Color::FromBytes(0xc0, 0x1c, 0x28);
+    struct Case {
+        const char* html;
+        float track;
+        float fill;
+        Color color = PROGRESS;
+    };
+    for (const auto& [html, track, fill, color] : {
+             Case{"<progress value=0.25>25%", 200, 50},
+             Case{"<progress value=' 3' max=4>", 200, 150},
+             Case{"<progress value=.5 max=-1>", 200, 100},
+             Case{"<progress value=7 max=5>", 200, 200},
+             Case{"<progress value=-2>", 200, 0},
+             Case{"<progress>", 200, 0},
+             Case{"<progress value=half>", 200, 0},
+             Case{"<progress value=1e999>", 200, 0},
+             Case{"<progress value=5e-1kg>", 200, 100},
+             Case{"<meter value=0.5>半分", 100, 50, GOOD},
+             Case{"<meter min=10 max=20 value=12>", 100, 20, GOOD},
+             Case{"<meter min=10 max=5 value=12>", 100, 0, GOOD},
+             Case{"<meter min=-1e308 max=1e308 value=1e308>", 100, 100, GOOD},
+             Case{"<meter low=0.3 high=0.7 value=0.9>", 100, 90, FAIR},
+             Case{"<meter low=0.3 high=0.7 optimum=0.9 value=0.5>", 100, 50, FAIR},
+             Case{"<meter low=0.3 high=0.7 optimum=0.9 value=0.2>", 100, 20, POOR},
+             Case{"<meter low=0.3 high=0.7 optimum=0.1 value=0.2>", 100, 20, GOOD},
+             Case{"<meter low=0.3 high=0.7 optimum=0.1 value=0.8>", 100, 80, POOR},
+             Case{"<meter style='width: 40px' value=0.5>", 40, 20, GOOD},
+         }) {
+        // Closed, as what follows an open one is its text.
+        const bool isBar = std::string_view(html).starts_with("<progress");
+        const HtmlPage page = Plain(std::string(html) + (isBar ? "</progress>" : "</meter>") + "後");
+        EXPECT_EQ(Utf8::Encode(InkedText(page)), "後") << html;
+        EXPECT_EQ(ItemOf(page, "後").place.x, track) << html;
+        std::vector<HtmlPage::Item> boxes;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty())
+                boxes.push_back(item);
+        }
+        ASSERT_EQ(boxes.size(), fill > 0 ? 2u : 1u) << html;
+        EXPECT_EQ(Vector2(boxes[0].place.width, boxes[0].place.height), Vector2(track, 20)) << html;
+        if (fill > 0) {
+            EXPECT_EQ(boxes[1].place, (Rect{0, boxes[0].place.y, fill, 20})) << html;
+            EXPECT_EQ(boxes[1].color, color) << html;
+        }
+    }
+}
+
+TEST(HtmlPage, AButtonIsABoxAroundItsTextAndAVideoShowsItsPosterInItsBox) {
+    const HtmlPage button = Plain("<button>押す</button>後");
+    const Rect label = ItemOf(button, "押す").place;
+    EXPECT_EQ(label.x, 8) << "inside its frame and padding";
+    EXPECT_EQ(ItemOf(button, "後").place.x, label.Max().x + 8);
+    const std::vector<Rect> boxes = BoxesOf(button);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].x, 0);
+    EXPECT_EQ(boxes[0].width, label.width + 16) << "its face, as wide as its text and padding and frame";
+    // A poster as large as fits, in the middle of the box; none where it is not given.
+    struct Case {
+        const char* html;
+        std::optional<Rect> place;
+    };
+    for (const auto& [html, place] : {
+             Case{"<video poster=ok.png width=64 height=64></video>", Rect{0, 16, 64, 32}},
+             Case{"<video poster=ok.png width=100 height=40></video>", Rect{10, 0, 80, 40}},
+             Case{"<video poster=ok.png></video>", Rect{0, 0, 300, 150}},
+             Case{"<video poster=coming.png></video>", std::nullopt},
+             Case{"<video></video>", std::nullopt},
+         }) {
+        const HtmlPage page = WithPictures(html);
+        const auto picture =
+            std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) { return item.picture != nullptr; });
+        ASSERT_EQ(picture != page.Items().end(), place.has_value()) << html;
+        if (place)
+            EXPECT_EQ(picture->place, *place) << html;
+    }
+}
+
+TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
+    struct Case {
+        const char* html;
+        const char32_t* line;
+    };
+    for (const auto& [html, line] : {
+             Case{"前<bdo dir=rtl>abc いろ</bdo>後", U"前ろい cba後"},
+             Case{"<bdo dir=' RTL '>a<b>bc</b>d</bdo>", U"dcba"},
+             Case{"<bdo dir=rtl>ab<bdo dir=ltr>cd</bdo>e<bdo dir=rtl>fg</bdo></bdo>", U"gfecdba"},
+             Case{"<bdo dir=rtl>ab<span>c<bdo dir=rtl>de</bdo></span></bdo>", U"edcba"},
+             Case{"<bdo dir=ltr>abc</bdo>", U"abc"},
+             Case{"<bdo>abc</bdo>", U"abc"},
+         }) {
+        const std::vector<PageLine> lines = PageLines(Plain(html));
+        ASSERT_EQ(lines.size(), 1u) << html;
+        EXPECT_EQ(Utf8::Encode(lines[0].text), Utf8::Encode(line)) << html;
+    }
+}

@@ -244,6 +244,21 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
     EXPECT_GT(hits["https://news.example/next"], 0);
 }
 
+TEST_F(PageJobTest, APictureGivenAsNoBytesOrAsNoPictureShowsItsTextAndOneNotGivenIsAskedFor) {
+    PageInput input = Page("<p><img src=gone.png alt=消えた絵><p><img src=bad.png alt=壊れた絵>"
+                           "<p><img src=coming.png alt=来る絵>");
+    input.pictures["gone.png"] = "";
+    input.pictures["bad.png"] = "not a picture";
+    const JobRun run = RunToEnd(input);
+    ASSERT_TRUE(run.page) << run.page.Error();
+    std::string texts;
+    for (const PageItem& item : run.page->items)
+        texts += item.text;
+    EXPECT_EQ(texts, "消えた絵壊れた絵");
+    EXPECT_THAT(run.page->missingPictures, ElementsAre("coming.png"));
+    ASSERT_EQ(run.page->warnings.size(), 1u) << "the pane has logged the one that it gave up on";
+    EXPECT_THAT(run.page->warnings[0], HasSubstr("bad.png"));
+}
 TEST_F(PageJobTest,
        AProcessThatCrashesHangsFloodsPassesItsMemoryLimitOrBreaksItsSealIsRefusedInTimeAndLeavesNoProcess) {
     struct Case {
