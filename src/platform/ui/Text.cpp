@@ -435,9 +435,14 @@ void Text::TakeWhatIsLeft() {
     for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
         if (atlas.WorkLeft() <= 0)
             return;
-        // One whose layout changed since it was drawn asks again in the next frame.
-        if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) ||
-            text->m_LastPass != text->PassNow())
+        // One whose layout changed since it was drawn asks again in the next frame. One still drawing the mesh that it
+        // made at another scale (a window's new size) is put back at that scale once drawn, while what it lacks is at
+        // the scale that it was drawn at in this frame, which its last pass holds.
+        if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) || !text->m_LastPass)
+            continue;
+        GlyphPass now = text->PassNow();
+        now.scale = text->m_LastPass->scale;
+        if (*text->m_LastPass != now)
             continue;
         text->FindGlyphs(atlas.WorkLeft());
         s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn());

@@ -275,3 +275,37 @@ TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhi
         canvas->GetNode()->DestroyNow();
     }
 }
+
+// A frame that ends with budget left gives it to a short text of the game's own that waits for its glyphs at the
+// window's new pixels, though it still draws its mesh of the old ones: here a served text ahead of it holds the whole
+// budget and is not drawn, and the frame spent none.
+TEST(LargeWindowText, ATextWaitingAtTheWindowsNewScaleTakesWhatTheFrameLeaves) {
+    const Handle<Canvas> canvas = MakeScaledCanvas({1334, 750});
+    GlyphAtlas::Get().FitWindow();
+    const auto own = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+    own->SetFontSize(39);
+    own->SetLineSpacing(0);
+    own->SetText(Kanji(300, 12000));
+    ASSERT_EQ(DrawnFrame().quads, 300);
+    const auto served = MakeRect(canvas->GetNode(), {0, 300, 1334, 450})->AddComponent<Text>();
+    served->SetServed(true);
+    served->SetFontSize(12);
+    served->SetText(Kanji(1200, 13000));
+    int64_t before = DrawTally::SoFar().glyphsDrawn;
+    EXPECT_EQ(DrawnFrame().quads, 300) << "the served text waits, ahead, with nothing to show";
+    ASSERT_LE(DrawTally::SoFar().glyphsDrawn - before, GlyphAtlas::FRAME_GLYPHS + 1);
+
+    Screen::SetSize(1920, 1080);
+    GlyphAtlas::Get().FitWindow();
+    const int64_t meshes = DrawTally::SoFar().textMeshes;
+    EXPECT_EQ(DrawnFrame().quads, 300) << "the short text waits behind it, drawn stretched";
+    ASSERT_EQ(DrawTally::SoFar().textMeshes, meshes);
+    served->GetNode()->SetActive(false);
+    const float scale = std::min(canvas->ScaleFactor(), GlyphAtlas::Get().SharpWindowScale());
+    const double work = std::max(1.f, scale * scale);
+    before = DrawTally::SoFar().glyphsDrawn;
+    DrawnFrame();
+    EXPECT_GE(static_cast<double>(DrawTally::SoFar().glyphsDrawn - before) * work, GlyphAtlas::FRAME_GLYPHS - work)
+        << "the whole budget spent";
+    canvas->GetNode()->DestroyNow();
+}
