@@ -773,7 +773,12 @@ public:
         const int left = x + m_pos.x - m_padding.left - m_borders.left;
         const int right = x + m_pos.right() + m_padding.right + m_borders.right;
         const int edgeY = y + m_pos.y - m_padding.top - m_borders.top + drop;
+        // The library's edges leave their style unset: only the top is drawn.
         litehtml::borders edge;
+        for (litehtml::border* side : {&edge.bottom, &edge.left, &edge.right}) {
+            side->style = litehtml::border_style_none;
+            side->width = 0;
+        }
         edge.top = litehtml::border(top);
         edge.top.width = m_borders.top;
         litehtml::document_container* const container = get_document()->container();
