@@ -1202,6 +1202,18 @@ TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
              Quoted{"<p lang=zh-Hant-TW><q>中</q><p lang=zh-TW><q>中</q>", "「中」“中”"},
              Quoted{"<p lang=en-GB><q>a</q><p lang=eng><q>a</q><p lang=xx><q>a</q>", "“a”“a”“a”"},
              Quoted{"<div lang=fr><q>a<q lang=de>b</q></q></div>", "«a‚b‘»"},
+             // Outer and inner, as the common locale data gives them, in each script where they differ.
+             Quoted{"<p lang=sr><q>a<q>b</q></q><p lang=sr-Latn><q>c</q>", "„a‘b‘“„c“"},
+             Quoted{"<p lang=ka><q>a<q>b</q></q>", "„a«b»“"},
+             Quoted{"<p lang=uz><q>a<q>b</q></q><p lang=uz-Cyrl><q>c<q>d</q></q>", "“a’b‘”“c‘d’”"},
+             Quoted{"<p lang=hy><q>a<q>b</q></q>", "«a«b»»"},
+             Quoted{"<p lang=ky><q>a<q>b</q></q>", "«a„b“»"},
+             Quoted{"<p lang=lv><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=ur><q>a<q>b</q></q>", "”a’b‘“"},
+             Quoted{"<p lang=mn><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=kk><q>a<q>b</q></q>", "«a“b”»"},
+             Quoted{"<p lang=bs><q>a<q>b</q></q><p lang=bs-Cyrl><q>c<q>d</q></q>", "„a‘b’”„c‚d‘“"},
+             Quoted{"<p lang=am><q>a<q>b</q></q>", "«a‹b›»"},
              // The page's own marks and rules come before the language's.
              Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
              Quoted{R"(<style>q { quotes: "\201C" "\201D" '\'' "\"" }</style><q>a<q>b</q></q>)", "“a'b\"”"},
