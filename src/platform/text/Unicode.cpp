@@ -498,6 +498,26 @@ std::string_view Unicode::FirstCodePoints(std::string_view text, size_t most) {
     return text.substr(0, offsets[cut]);
 }
 
+std::u32string Unicode::RightToLeft(std::u32string_view codes) {
+    std::u32string drawn;
+    drawn.reserve(codes.size());
+    const LibraryText library(codes, AsScalar);
+    icu::BreakIterator& clusters = ClusterIterator();
+    clusters.setText(library.units);
+    const auto codeAt = [&](int32_t unit) {
+        return static_cast<size_t>(library.codePointAt[static_cast<size_t>(unit)]);
+    };
+    for (int32_t end = clusters.last(), start = clusters.previous(); start != icu::BreakIterator::DONE;
+         end = start, start = clusters.previous()) {
+        for (size_t i = codeAt(start); i < codeAt(end); ++i)
+            drawn += AsScalar(codes[i]) == codes[i]
+                         ? static_cast<char32_t>(u_charMirror(static_cast<UChar32>(codes[i])))
+                         : codes[i];
+    }
+    LetGo(clusters);
+    return drawn;
+}
+
 void Unicode::Prepare() {
     std::u32string sample(DICTIONARY_SCRIPTS);
     sample += U"日本語のテキスト🇯🇵👩‍👩‍👧";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,11 @@ bool IsInvisible(char32_t code);
 /// is left out whole, unless more than LONGEST_CLUSTER of its code points come before the bound, where it is cut at
 /// the bound. Looks at no more than `most` + 1 code points.
 std::string_view FirstCodePoints(std::string_view text, size_t most);
+
+/// The text as a right-to-left override draws it, from its end back to its start: cluster by cluster, each kept whole
+/// (a letter before its accents, a flag's two letters in their order), and each character that has a mirror image
+/// drawn as that (「 as 」, ( as )), as a right-to-left line shows them.
+std::u32string RightToLeft(std::u32string_view codes);
 
 /// Loads now what the rules would load on first need (the rules themselves, and the dictionaries of the scripts
 /// whose words they look up), from the library's data or the folder that ICU_DATA names: for a process that may open

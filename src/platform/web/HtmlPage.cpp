@@ -139,37 +139,6 @@ protected:
     Place m_RowGroup = Place::Body;
 };
 
-/// What an element holds, set from its end back to its start, character by character, as browsers draw what a
-/// right-to-left override (`<bdo dir=rtl>`) holds: its words and elements in the reverse order, each word's characters
-/// reversed, and what an element inside holds reversed as well, but for another override's, which takes its own
-/// direction. Browsers reverse each line of it as the line breaks; here the whole text is reversed before it breaks, so
-/// one that takes more than a line begins with its end.
-void Reverse(litehtml::element& element) {
-    std::vector<litehtml::element::ptr> children;
-    for (int i = 0; i < static_cast<int>(element.get_children_count()); ++i)
-        children.push_back(element.get_child(i));
-    for (const litehtml::element::ptr& child : children)
-        element.removeChild(child);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (dynamic_cast<litehtml::el_text*>(child->get())) {
-            std::string text;
-            (*child)->get_text(text);
-            std::u32string codes = Utf8::Decode(text);
-            std::ranges::reverse(codes);
-            const std::string reversed = Utf8::Encode(codes);
-            const litehtml::document::ptr document = (*child)->get_document();
-            element.appendChild(dynamic_cast<litehtml::el_space*>(child->get())
-                                    ? std::make_shared<litehtml::el_space>(reversed.c_str(), document)
-                                    : std::make_shared<litehtml::el_text>(reversed.c_str(), document));
-            continue;
-        }
-        const char* const tag = (*child)->get_tagName();
-        if (!tag || std::string_view(tag) != "bdo")
-            Reverse(**child);
-        element.appendChild(*child);
-    }
-}
-
 /// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
 /// browsers hold them to, as the parser hands them over and before the layout reads them, and whose attributes give
 /// it the look that browsers give it (`PresentationalHints`).
@@ -225,10 +194,6 @@ public:
     /// browsers; the whole page is parsed by then, so a cell finds its table.
     void parse_attributes() override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
-            const char* const direction = this->get_attr("dir");
-            if (std::string_view(this->get_tagName()) == "bdo" && direction &&
-                Strings::EqualsIgnoreCase(Strings::Trim(direction), "rtl"))
-                Reverse(*this);
             const auto ancestorsAttribute = [this](std::string_view tag) {
                 return [this, tag](const char* name) -> const char* {
                     for (litehtml::element::ptr at = this->parent(); at; at = at->parent()) {
@@ -632,34 +597,37 @@ public:
 };
 
 /// A picture that cannot be shown, drawn as browsers draw one: its text (`alt`) in the page's text, as the words of
-/// an inline element; in a box of the picture's given size where the page gives one (`width` or `height`), the text
-/// set inside it from its top-left corner. The pane clips nothing, so a text longer than its box runs past it.
+/// an inline element; in a box of the picture's given size where the page gives one (`width` or `height`, as an
+/// attribute or a style), the text set inside it from its top-left corner. The pane clips nothing, so a text longer
+/// than its box runs past it.
 class PageUnshownPicture final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
     /// Once it is made, as an element takes its children by its shared pointer.
-    void SetText(std::string_view text) {
+    void SetText(const std::string& text) {
         const litehtml::document::ptr document = get_document();
-        // A word of its own for each character, and a space for each run of spaces, as the lines find where they
-        // may break over the whole text (`Joints`).
+        // In words and spaces, as the parser splits the page's text, a space for each run of spaces; each character
+        // stays whole with its marks (`Override`).
         bool isSpace = false;
-        for (const char32_t code : Utf8::Decode(text)) {
-            const bool isBlank = code == ' ' || code == '\t' || code == '\n' || code == '\f' || code == '\r';
-            if (isBlank && isSpace)
-                continue;
-            isSpace = isBlank;
-            const std::string piece = isBlank ? " " : Utf8::Encode(std::u32string(1, code));
-            if (isBlank)
-                appendChild(std::make_shared<litehtml::el_space>(piece.c_str(), document));
-            else
-                appendChild(std::make_shared<litehtml::el_text>(piece.c_str(), document));
-        }
+        document->container()->split_text(
+            text.c_str(),
+            [&](const char* word) {
+                isSpace = false;
+                appendChild(std::make_shared<litehtml::el_text>(word, document));
+            },
+            [&](const char*) {
+                if (!std::exchange(isSpace, true))
+                    appendChild(std::make_shared<litehtml::el_space>(" ", document));
+            });
     }
 
+    /// Sized by its attributes or the page's styles, as browsers size one: an attribute that gives no size sizes
+    /// nothing.
     void parse_styles(bool isReparse) override {
         PageElement::parse_styles(isReparse);
-        if (!get_attr("width") && !get_attr("height") && m_display == litehtml::display_inline_block)
+        if (get_css_width().is_predefined() && get_css_height().is_predefined() &&
+            m_display == litehtml::display_inline_block)
             m_display = litehtml::display_inline;
     }
 };
@@ -864,6 +832,104 @@ void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
     }
 }
 
+/// Whether an element's `dir` makes it right-to-left, as HTML reads the attribute: `rtl` or `ltr` in any case, with no
+/// spaces around it; `auto` by its first strong character, which is left to right in the Japanese and English that
+/// the game's pages are written in; none for any other value, or none at all, where it takes its parent's direction.
+std::optional<bool> DirectionOf(const litehtml::element& element) {
+    const char* const direction = element.get_attr("dir");
+    if (!direction)
+        return std::nullopt;
+    if (Strings::EqualsIgnoreCase(direction, "rtl"))
+        return true;
+    if (Strings::EqualsIgnoreCase(direction, "ltr") || Strings::EqualsIgnoreCase(direction, "auto"))
+        return false;
+    return std::nullopt;
+}
+
+bool IsRightToLeft(const litehtml::element& element) {
+    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
+        if (const std::optional<bool> isRightToLeft = DirectionOf(*at))
+            return *isRightToLeft;
+    }
+    return false;
+}
+
+/// What a right-to-left override (`bdo`) holds, set from its end back to its start, as browsers draw it: its words and
+/// elements in the reverse order, each word's characters reversed and mirrored (`Unicode::RightToLeft`), and what an
+/// inline element inside holds reversed as well. What keeps its own order is moved whole: an element that isolates its
+/// text (one with a `dir` of its own, `bdi`, `output`), an inline block, and another override, which takes its own
+/// direction (`ReverseOverrides`). A break (`br`) or a block ends a line, and the lines keep their order: browsers
+/// reverse each line, and a block inside is a paragraph of its own, which the override does not reach. A line that
+/// breaks by its width alone is reversed whole before it breaks, so one that takes more than a line begins with its
+/// end; a break inside an element inside the override reverses that element's lines alone.
+void Override(litehtml::element& element) {
+    auto* const tag = dynamic_cast<litehtml::html_tag*>(&element);
+    if (!tag)
+        return;
+    const auto isInline = [](const litehtml::element& child) {
+        const litehtml::style_display display = child.get_display();
+        return display == litehtml::display_inline || display == litehtml::display_inline_text ||
+               display == litehtml::display_inline_block || display == litehtml::display_inline_table ||
+               display == litehtml::display_none;
+    };
+    const auto isLineEnd = [&](const litehtml::element& child) {
+        return std::string_view(child.get_tagName()) == "br" || !isInline(child);
+    };
+    const auto reversed = [&](const litehtml::element::ptr& child) -> litehtml::element::ptr {
+        if (dynamic_cast<litehtml::el_text*>(child.get())) {
+            std::string text;
+            child->get_text(text);
+            const std::string drawn = Utf8::Encode(Unicode::RightToLeft(Utf8::Decode(text)));
+            const litehtml::document::ptr document = child->get_document();
+            litehtml::element::ptr made = dynamic_cast<litehtml::el_space*>(child.get())
+                                              ? std::make_shared<litehtml::el_space>(drawn.c_str(), document)
+                                              : std::make_shared<litehtml::el_text>(drawn.c_str(), document);
+            made->parent(element.shared_from_this());
+            made->parse_styles(false);
+            return made;
+        }
+        const std::string_view name = child->get_tagName();
+        if (child->get_display() == litehtml::display_inline && !child->get_attr("dir") && name != "bdi" &&
+            name != "output" && name != "bdo")
+            Override(*child);
+        return child;
+    };
+    litehtml::elements_vector& children = tag->children();
+    litehtml::elements_vector drawn;
+    drawn.reserve(children.size());
+    for (size_t begin = 0; begin <= children.size();) {
+        size_t end = begin;
+        while (end < children.size() && !isLineEnd(*children[end]))
+            ++end;
+        for (size_t i = end; i-- > begin;)
+            drawn.push_back(reversed(children[i]));
+        if (end < children.size())
+            drawn.push_back(children[end]);
+        begin = end + 1;
+    }
+    children = std::move(drawn);
+}
+
+/// Reverses what each right-to-left override holds (`Override`): a `bdo` whose `dir` is `rtl`, or that has none and
+/// lies in a right-to-left element, another override among them. Once the page is styled, so that a line's blocks
+/// and breaks are known, and after its quotations' marks are written, which an override reverses with their text.
+void ReverseOverrides(litehtml::element& root) {
+    std::vector<litehtml::element*> overrides;
+    // Walked without recursion.
+    std::vector<litehtml::element*> left{&root};
+    while (!left.empty()) {
+        litehtml::element& element = *left.back();
+        left.pop_back();
+        if (std::string_view(element.get_tagName()) == "bdo" && IsRightToLeft(element))
+            overrides.push_back(&element);
+        for (size_t i = 0; i < element.get_children_count(); ++i)
+            left.push_back(element.get_child(static_cast<int>(i)).get());
+    }
+    // Each reverses its own text alone, so the order does not matter.
+    for (litehtml::element* const element : overrides)
+        Override(*element);
+}
+
 /// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
 class PageStyle final : public litehtml::el_style {
 public:
@@ -946,6 +1012,7 @@ public:
         Disclose(*m_Document->root(), toggled);
         NumberLists(*m_Document->root());
         WriteQuoteMarks(*m_Document->root());
+        ReverseOverrides(*m_Document->root());
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view
@@ -1231,7 +1298,7 @@ private:
                 (Strings::Trim(source).empty() ||
                  (m_Sources.isRefused && !m_Sources.picture(source) && m_Sources.isRefused(source)))) {
                 const auto picture = std::make_shared<PageUnshownPicture>(document, m_Joints);
-                picture->SetText(attribute("alt"));
+                picture->SetText(std::string(attribute("alt")));
                 return picture;
             }
         }

@@ -210,9 +210,11 @@ std::optional<double> NumberAttribute(const char* text) {
         return std::nullopt;
     std::string_view value(text);
     value.remove_prefix(std::min(value.find_first_not_of(" \t\n\f\r"), value.size()));
-    if (value.starts_with('+'))
+    // One sign at most: a plus is passed over, and a minus after it is no digit.
+    const bool isPlus = value.starts_with('+');
+    if (isPlus)
         value.remove_prefix(1);
-    const size_t digit = value.starts_with('-') ? 1 : 0;
+    const size_t digit = !isPlus && value.starts_with('-') ? 1 : 0;
     const auto isDigit = [&](size_t at) { return at < value.size() && value[at] >= '0' && value[at] <= '9'; };
     if (!isDigit(digit) && !(digit < value.size() && value[digit] == '.' && isDigit(digit + 1)))
         return std::nullopt;

@@ -564,7 +564,9 @@ void WebView::Update() {
                 for (const std::string& reference : *references) {
                     if (!m_Referred.Contains(reference)) {
                         m_Referred[reference] = kind;
-                        m_IsStale |= !Resolve(m_FinalAddress, reference).empty();
+                        // A picture that the pane will not fetch, as its address is none that it reads, will never
+                        // come, and the page is laid out again to show its text in its place (`StartJob`).
+                        m_IsStale |= kind == Kind::Picture || !Resolve(m_FinalAddress, reference).empty();
                     }
                 }
             }

@@ -1202,6 +1202,18 @@ TEST(HtmlPage, AQuotationTakesTheMarksOfItsLanguageAtItsDepth) {
              Quoted{"<p lang=zh-Hant-TW><q>中</q><p lang=zh-TW><q>中</q>", "「中」“中”"},
              Quoted{"<p lang=en-GB><q>a</q><p lang=eng><q>a</q><p lang=xx><q>a</q>", "“a”“a”“a”"},
              Quoted{"<div lang=fr><q>a<q lang=de>b</q></q></div>", "«a‚b‘»"},
+             // Outer and inner, as the common locale data gives them, in each script where they differ.
+             Quoted{"<p lang=sr><q>a<q>b</q></q><p lang=sr-Latn><q>c</q>", "„a‘b‘“„c“"},
+             Quoted{"<p lang=ka><q>a<q>b</q></q>", "„a«b»“"},
+             Quoted{"<p lang=uz><q>a<q>b</q></q><p lang=uz-Cyrl><q>c<q>d</q></q>", "“a’b‘”“c‘d’”"},
+             Quoted{"<p lang=hy><q>a<q>b</q></q>", "«a«b»»"},
+             Quoted{"<p lang=ky><q>a<q>b</q></q>", "«a„b“»"},
+             Quoted{"<p lang=lv><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=ur><q>a<q>b</q></q>", "”a’b‘“"},
+             Quoted{"<p lang=mn><q>a<q>b</q></q>", "“a‘b’”"},
+             Quoted{"<p lang=kk><q>a<q>b</q></q>", "«a“b”»"},
+             Quoted{"<p lang=bs><q>a<q>b</q></q><p lang=bs-Cyrl><q>c<q>d</q></q>", "„a‘b’”„c‚d‘“"},
+             Quoted{"<p lang=am><q>a<q>b</q></q>", "«a‹b›»"},
              // The page's own marks and rules come before the language's.
              Quoted{R"(<style>q { quotes: "[" "]" '<' '>' }</style><q>a<q>b<q>c</q></q></q>)", "[a<b<c>>]"},
              Quoted{R"(<style>q { quotes: "\201C" "\201D" '\'' "\"" }</style><q>a<q>b</q></q>)", "“a'b\"”"},
@@ -1671,6 +1683,7 @@ TEST(HtmlPage, APictureThatCannotBeShownShowsItsTextAndOneOnItsWayKeepsItsBox) {
              // In a box of its given size.
              Case{"<img src=refused.png alt='代わり' width=80 height=30>後", "代わり後", 80},
              Case{"<img src=refused.png alt='代わり' height=30>後", "代わり後", 60},
+             Case{"<img src=refused.png alt='代わり' style='width: 80px'>後", "代わり後", 80},
              // Nothing where it has no text, or is on its way or shown.
              Case{"<img src=refused.png>後", "後", 0},
              Case{"<img src=coming.png alt='代わり' width=50 height=30>後", "後", 50},
@@ -1711,6 +1724,7 @@ TEST(HtmlPage, ABarOfProgressAndAGaugeAreDrawnFilledAsFarAsTheirValueWithoutThei
              Case{"<meter value=0.5>半分", 100, 50, GOOD},
              Case{"<meter min=10 max=20 value=12>", 100, 20, GOOD},
              Case{"<meter min=10 max=5 value=12>", 100, 0, GOOD},
+             Case{"<meter min=+-1 value=0>", 100, 0, GOOD},
              Case{"<meter min=-1e308 max=1e308 value=1e308>", 100, 100, GOOD},
              Case{"<meter low=0.3 high=0.7 value=0.9>", 100, 90, FAIR},
              Case{"<meter low=0.3 high=0.7 optimum=0.9 value=0.5>", 100, 50, FAIR},
@@ -1771,18 +1785,37 @@ TEST(HtmlPage, AButtonIsABoxAroundItsTextAndAVideoShowsItsPosterInItsBox) {
 TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
     struct Case {
         const char* html;
-        const char32_t* line;
+        /// Its lines, each ended by `|`.
+        const char32_t* lines;
     };
-    for (const auto& [html, line] : {
-             Case{"前<bdo dir=rtl>abc いろ</bdo>後", U"前ろい cba後"},
-             Case{"<bdo dir=' RTL '>a<b>bc</b>d</bdo>", U"dcba"},
-             Case{"<bdo dir=rtl>ab<bdo dir=ltr>cd</bdo>e<bdo dir=rtl>fg</bdo></bdo>", U"gfecdba"},
-             Case{"<bdo dir=rtl>ab<span>c<bdo dir=rtl>de</bdo></span></bdo>", U"edcba"},
-             Case{"<bdo dir=ltr>abc</bdo>", U"abc"},
-             Case{"<bdo>abc</bdo>", U"abc"},
+    for (const auto& [html, lines] : {
+             Case{"前<bdo dir=rtl>abc いろ</bdo>後", U"前ろい cba後|"},
+             Case{"<bdo dir=RTL>a<b>bc</b>d</bdo>", U"dcba|"},
+             // An attribute's keyword with spaces around it is no keyword.
+             Case{"<bdo dir=' rtl '>abc</bdo>", U"abc|"},
+             Case{"<bdo dir=rtl>ab<bdo dir=ltr>cd</bdo>e<bdo dir=rtl>fg</bdo></bdo>", U"gfecdba|"},
+             Case{"<bdo dir=rtl>ab<span>c<bdo dir=rtl>de</bdo></span></bdo>", U"edcba|"},
+             Case{"<bdo dir=ltr>abc</bdo>", U"abc|"},
+             Case{"<bdo>abc</bdo>", U"abc|"},
+             // One without a direction of its own takes that of what it lies in.
+             Case{"<bdo dir=rtl>ab<bdo>cd</bdo></bdo>", U"dcba|"},
+             Case{"<div dir=rtl><bdo>abc</bdo></div>", U"cba|"},
+             // What isolates its text keeps its order, and is moved whole.
+             Case{"<bdo dir=rtl>ab<span dir=ltr>cd</span><bdi>ef</bdi></bdo>", U"efcdba|"},
+             Case{"<bdo dir=rtl>ab<button>cd</button></bdo>", U"cdba|"},
+             // Brackets in their mirror images, and each character whole with its marks.
+             Case{"<bdo dir=rtl>「推し」(1)</bdo>", U"(1)「し推」|"},
+             Case{"<bdo dir=rtl>か\u3099き葛\U000E0100</bdo>", U"葛\U000E0100きか\u3099|"},
+             Case{"<bdo dir=rtl><img alt='か\u3099き'></bdo>", U"きか\u3099|"},
+             // A quotation's marks, reversed with its text.
+             Case{"<bdo dir=rtl><q>ab</q><q lang=en>cd</q></bdo>", U"”dc“「ba」|"},
+             // Lines keep their order; a block inside is a paragraph of its own, which the override leaves.
+             Case{"<bdo dir=rtl>ab<br>cd</bdo>", U"ba|dc|"},
+             Case{"<bdo dir=rtl>ab<div>cd</div>ef</bdo>", U"ba|cd|fe|"},
          }) {
-        const std::vector<PageLine> lines = PageLines(Plain(html));
-        ASSERT_EQ(lines.size(), 1u) << html;
-        EXPECT_EQ(Utf8::Encode(lines[0].text), Utf8::Encode(line)) << html;
+        std::u32string drawn;
+        for (const PageLine& line : PageLines(Plain(html)))
+            drawn += line.text + U"|";
+        EXPECT_EQ(Utf8::Encode(drawn), Utf8::Encode(lines)) << html;
     }
 }

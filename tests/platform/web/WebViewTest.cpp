@@ -217,6 +217,18 @@ TEST_F(WebViewTest, APictureThatCannotBeShownIsWarnedOfWithoutTheCredentialsItsR
     EXPECT_FALSE(log.Has("hidden")) << log.Text();
 }
 
+TEST_F(WebViewTest, APictureAtAnAddressThatThePaneDoesNotFetchShowsItsText) {
+    WebView::ReplaceNetwork([](const std::string&) -> std::optional<std::string> {
+        return R"(<p>お知らせ<img src="ftp://pics.example/banner.png" alt="（バナー）">)";
+    });
+    const Handle<WebView> pane = Open("https://news.example/today");
+    const auto shows = [&] {
+        const std::vector<std::string> lines = ShownText(pane);
+        return std::ranges::find(lines, "お知らせ（バナー）") != lines.end();
+    };
+    EXPECT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && shows(); }));
+}
+
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
     constexpr size_t PICTURES = 12;
     const std::vector<std::string> names{"a", "b", "c"};
