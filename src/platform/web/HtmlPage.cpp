@@ -174,7 +174,7 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(name, WithListStyleTypes(value).c_str());
+            return Element::set_attr(name, WithListStyleTypes(WithMarksKeptInStrings(value)).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {
@@ -930,7 +930,8 @@ void ReverseOverrides(litehtml::element& root) {
         Override(*element);
 }
 
-/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
+/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
+/// marks in its strings (`WithMarksKeptInStrings`).
 class PageStyle final : public litehtml::el_style {
 public:
     PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
@@ -945,7 +946,8 @@ public:
         std::string text;
         for (const litehtml::element::ptr& child : m_Texts)
             child->get_text(text);
-        get_document()->add_stylesheet(WithListStyleTypes(text).c_str(), nullptr, get_attr("media"));
+        get_document()->add_stylesheet(WithListStyleTypes(WithMarksKeptInStrings(text)).c_str(), nullptr,
+                                       get_attr("media"));
     }
 
 private:
@@ -1267,7 +1269,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = WithListStyleTypes(m_Sources.styleSheet(url));
+            text = WithListStyleTypes(WithMarksKeptInStrings(m_Sources.styleSheet(url)));
         }
     }
 
