@@ -87,7 +87,8 @@ Direction OwnDirection(const litehtml::element& element) {
 }
 
 constexpr char16_t OBJECT = u'\uFFFC';
-constexpr char16_t LINE_SEPARATOR = u'\u2028';
+/// A line break ends a paragraph's run of levels, as browsers order text.
+constexpr char16_t LINE_BREAK = u'\n';
 constexpr char16_t LEFT_TO_RIGHT_ISOLATE = u'\u2066';
 constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
 constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
@@ -262,7 +263,7 @@ void Directions::Find(const litehtml::element::ptr& root) {
                 resolve();
                 blocks.push_back({child.get(), at.parent == block ? isRightToLeft : within});
                 break;
-            case Role::LineBreak: paragraph.text += LINE_SEPARATOR; break;
+            case Role::LineBreak: paragraph.text += LINE_BREAK; break;
             }
         }
         resolve();
