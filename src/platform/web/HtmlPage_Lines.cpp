@@ -415,14 +415,13 @@ struct Joints::Run {
     bool hasEdges = false;
     std::string text;
 
-    /// A word of a paragraph set by its levels may be a piece of one (`Directions`).
-    void AddText(litehtml::element* word, bool hasLevel) {
+    void AddText(litehtml::element* word) {
         text.clear();
         word->get_text(text);
         codes += Utf8::Decode(text);
         if (!text.empty()) {
             pieces.push_back({word, word->is_white_space(), KeepsItsLine(word->get_white_space()), codes.size()});
-            hasEdges |= pieces.back().isSpace || hasLevel;
+            hasEdges |= pieces.back().isSpace;
         }
     }
     void AddObject() {
@@ -457,7 +456,7 @@ void Joints::Find(const litehtml::element::ptr& root) {
             run.hasEdges |= role != Role::Text;
             switch (role) {
             case Role::Hidden: break;
-            case Role::Text: run.AddText(child.get(), m_Directions.HasLevel(child.get())); break;
+            case Role::Text: run.AddText(child.get()); break;
             case Role::Inline: open.emplace_back(child.get(), 0); break;
             case Role::Object:
                 run.AddObject();

@@ -33,8 +33,8 @@ inline bool KeepsItsLine(litehtml::white_space space) {
 /// is drawn from its end, its brackets mirrored.
 ///
 /// A word whose letters lie at different levels (`お知らせ。` in a right-to-left paragraph) is split where they change,
-/// its pieces joined as one word for the lines (`Joints`). Paragraphs of left-to-right text alone cost a scan of
-/// their letters and nothing else.
+/// before the joints are found, which keep its pieces together as they keep a word across elements (`Joints`).
+/// Paragraphs of left-to-right text alone cost a scan of their letters and nothing else.
 class Directions {
 public:
     /// Finds the levels of every paragraph under `root`, as its styles lay it out.
@@ -42,8 +42,6 @@ public:
 
     /// Whether the block's text runs from right to left.
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
-    /// Whether the word lies in a paragraph whose lines are set by their levels.
-    bool HasLevel(const litehtml::element* word) const { return m_Levels.contains(word); }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
     /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right.
     void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip) const;

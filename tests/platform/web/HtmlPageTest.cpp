@@ -1929,7 +1929,8 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
         "<span dir=ltr>gh</span> <span dir=ltr>ij</span> <span dir=ltr>kl</span></div>"));
     EXPECT_EQ(DrawnText(wrapped), "ef cd ab|kl ij gh");
     // A word split where its letters' levels change still breaks as one.
-    EXPECT_EQ(DrawnText(DrawnLines(Plain("<div dir=rtl style='width: 80px'>あいうえ。<br>か</div>"))), "あいう|。え|か");
+    EXPECT_EQ(DrawnText(DrawnLines(Plain("<div dir=rtl style='width: 80px'>あいうえ。<br>か</div>"))),
+              "あいう|。え|か");
     for (const PageLine& line : wrapped)
         EXPECT_EQ(line.place.Max().x, 100) << Utf8::Encode(line.text);
     // A tap finds the link where its word is drawn.
