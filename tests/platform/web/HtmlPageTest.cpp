@@ -1962,6 +1962,11 @@ TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatThe
         };
         EXPECT_EQ(count("םולש"), 4000u) << style;
         EXPECT_EQ(count("abc"), 4000u) << style;
+        // A line's words one run, whichever way they follow on, as a page of left-to-right text's are: a page has
+        // a bound on its items.
+        EXPECT_EQ(std::ranges::count_if(more.Items(), [](const HtmlPage::Item& item) { return !item.text.empty(); }),
+                  static_cast<std::ptrdiff_t>(lines.size()))
+            << style;
         EXPECT_EQ(lines.size() == 1, std::string_view(style) != "") << style;
         for (const HtmlPage::Item& item : more.Items()) {
             if (!item.text.empty() && std::string_view(style).empty()) {
