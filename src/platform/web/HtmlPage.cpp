@@ -1133,11 +1133,16 @@ private:
         const Rect place = ToRect(at.x, at.y, at.width, at.height);
         // Words that follow on become one run: a page of Japanese would otherwise have an item for each character.
         // Only while nothing but the run's own lines has been drawn since: a background drawn after the run's last
-        // word (a marked word's) would cover the words added to it.
-        if (Item* run = m_RunFont == handle && m_RunEnd == m_Items.size() ? &m_Items[m_Run] : nullptr;
-            run && run->color == ToColor(color) && run->place.y == place.y &&
-            run->place.x + run->place.width == place.x) {
+        // word (a marked word's) would cover the words added to it. Words of right-to-left text follow on to the
+        // left (`Directions`).
+        Item* const run = m_RunFont == handle && m_RunEnd == m_Items.size() ? &m_Items[m_Run] : nullptr;
+        const bool isAlongside = run && run->color == ToColor(color) && run->place.y == place.y;
+        if (isAlongside && run->place.x + run->place.width == place.x) {
             run->text += text;
+            run->place.width += place.width;
+        } else if (isAlongside && place.x + place.width == run->place.x) {
+            run->text.insert(0, text);
+            run->place.x = place.x;
             run->place.width += place.width;
         } else {
             m_Run = m_Items.size();
