@@ -31,43 +31,25 @@ Role RoleOf(litehtml::element& element) {
     return Role::Block;
 }
 
-/// A piece of a word whose letters run from right to left: drawn from its end back to its start, each mark that
-/// has a mirror image (brackets, `<`) drawn as that, and each letter with the marks that combine with it. Its text
-/// stays as the page writes it, for the lines to break where the text may (`Joints`).
+/// A piece of a word whose letters run from right to left, drawn as a right-to-left line shows it
+/// (`Unicode::RightToLeft`). Its text stays as the page writes it, for the lines to break where the text may
+/// (`Joints`).
 class RightToLeftText final : public litehtml::el_text {
 public:
     using el_text::el_text;
 
     void parse_styles(bool isReparse) override {
         el_text::parse_styles(isReparse);
-        const std::u32string codes = Utf8::Decode(m_use_transformed ? m_transformed_text : m_text);
-        std::u32string drawn;
-        drawn.reserve(codes.size());
-        for (size_t end = codes.size(); end > 0;) {
-            size_t begin = end - 1;
-            while (begin > 0 && Combines(codes[begin]))
-                --begin;
-            drawn += static_cast<char32_t>(u_charMirror(static_cast<UChar32>(codes[begin])));
-            drawn.append(codes, begin + 1, end - begin - 1);
-            end = begin;
-        }
-        m_transformed_text = Utf8::Encode(drawn);
+        m_transformed_text =
+            Utf8::Encode(Unicode::RightToLeft(Utf8::Decode(m_use_transformed ? m_transformed_text : m_text)));
         m_use_transformed = true;
-    }
-
-private:
-    static bool Combines(char32_t code) {
-        const int8_t type = u_charType(static_cast<UChar32>(code));
-        return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK ||
-               (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0100 && code <= 0xE01EF) || code == 0x200D;
     }
 };
 
 /// A direction that an element gives its text: none where it takes its parent's.
 enum class Direction : uint8_t { Inherited, LeftToRight, RightToLeft, Auto };
 
-Direction DirectionNamed(const char* name, bool mayBeAuto) {
-    const std::string_view value = Strings::Trim(name ? name : "");
+Direction DirectionNamed(std::string_view value, bool mayBeAuto) {
     if (Strings::EqualsIgnoreCase(value, "rtl"))
         return Direction::RightToLeft;
     if (Strings::EqualsIgnoreCase(value, "ltr"))
@@ -77,10 +59,13 @@ Direction DirectionNamed(const char* name, bool mayBeAuto) {
 
 /// The direction that an element's own style or its `dir` gives it; a `bdi` takes that of its text, unless it says.
 Direction OwnDirection(const litehtml::element& element) {
-    const Direction styled = DirectionNamed(element.get_style_property("direction", false, nullptr), false);
+    const char* const style = element.get_style_property("direction", false, nullptr);
+    const Direction styled = DirectionNamed(Strings::Trim(style ? style : ""), false);
     if (styled != Direction::Inherited)
         return styled;
-    const Direction marked = DirectionNamed(element.get_attr("dir"), true);
+    // As HTML reads the attribute: a keyword with spaces around it is none.
+    const char* const attribute = element.get_attr("dir");
+    const Direction marked = DirectionNamed(attribute ? attribute : "", true);
     if (marked == Direction::Inherited && std::string_view(element.get_tagName()) == "bdi")
         return Direction::Auto;
     return marked;
@@ -94,7 +79,6 @@ constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
 constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
 constexpr char16_t POP_ISOLATE = u'\u2069';
 constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = u'\u202D';
-constexpr char16_t RIGHT_TO_LEFT_OVERRIDE = u'\u202E';
 constexpr char16_t POP_FORMATTING = u'\u202C';
 
 /// Whether a letter takes a paragraph of left-to-right text out of its plain order.
@@ -211,14 +195,19 @@ void Directions::Find(const litehtml::element::ptr& root) {
         const bool isAuto = own == Direction::Auto;
         bool isRightToLeft = own == Direction::Inherited || isAuto ? inherited : own == Direction::RightToLeft;
         paragraph.level = isAuto ? UBIDI_DEFAULT_LTR : isRightToLeft ? 1 : 0;
-        // A block whose direction comes from its text takes that of its first paragraph with a strong letter.
+        // A block whose direction comes from its text takes that of its first strong letter, for all its
+        // paragraphs.
         bool isFound = !isAuto;
         const auto resolve = [&] {
-            Resolve(paragraph, block);
-            if (!isFound && m_BlockLevels.contains(block)) {
-                isRightToLeft = m_BlockLevels.at(block) == 1;
-                isFound = true;
+            if (!isFound) {
+                const UBiDiDirection first = ubidi_getBaseDirection(
+                    reinterpret_cast<const UChar*>(paragraph.text.data()), static_cast<int32_t>(paragraph.text.size()));
+                isFound = first != UBIDI_NEUTRAL;
+                isRightToLeft = first == UBIDI_RTL;
             }
+            if (isFound)
+                paragraph.level = isRightToLeft ? 1 : 0;
+            Resolve(paragraph, block);
             paragraph.Clear();
         };
         open.assign({{block, 0, isRightToLeft, false, false}});
@@ -244,13 +233,16 @@ void Directions::Find(const litehtml::element::ptr& root) {
                     direction == Direction::RightToLeft ||
                     ((direction == Direction::Inherited || direction == Direction::Auto) && within);
                 const bool isolates = direction != Direction::Inherited || isOverride;
+                // An override's text is in the order that it is drawn in already, reversed where it runs from right
+                // to left (`ReverseOverrides`): it is isolated and kept in that order.
                 if (isolates)
-                    paragraph.text += direction == Direction::Auto && !isOverride ? FIRST_STRONG_ISOLATE
-                                      : isRightToLeftInside                       ? RIGHT_TO_LEFT_ISOLATE
-                                                                                  : LEFT_TO_RIGHT_ISOLATE;
+                    paragraph.text += isOverride                     ? LEFT_TO_RIGHT_ISOLATE
+                                      : direction == Direction::Auto ? FIRST_STRONG_ISOLATE
+                                      : isRightToLeftInside          ? RIGHT_TO_LEFT_ISOLATE
+                                                                     : LEFT_TO_RIGHT_ISOLATE;
                 if (isOverride)
-                    paragraph.text += isRightToLeftInside ? RIGHT_TO_LEFT_OVERRIDE : LEFT_TO_RIGHT_OVERRIDE;
-                paragraph.turns = paragraph.turns || (isolates && isRightToLeftInside);
+                    paragraph.text += LEFT_TO_RIGHT_OVERRIDE;
+                paragraph.turns = paragraph.turns || (isolates && isRightToLeftInside && !isOverride);
                 open.push_back({child.get(), 0, isRightToLeftInside, isolates, isOverride});
                 break;
             }

@@ -27,10 +27,10 @@ inline bool KeepsItsLine(litehtml::white_space space) {
 /// text, and each line set in the order of its words' levels once it has broken. A block's direction is its own
 /// `direction`, else its `dir` (`auto` takes that of its first strong letter), else its parent's; a right-to-left
 /// block's lines start at the right and align there, unless its `text-align` says otherwise. Inside a paragraph, an
-/// element with a `dir`, and a `bdi`, isolate their text in their own direction, and a `bdo` overrides its letters'
-/// own, each line of it reversed where it breaks. Japanese and Latin keep their own order in a right-to-left
-/// paragraph: only the runs of a line and the marks between them change places, and a word of right-to-left letters
-/// is drawn from its end, its brackets mirrored.
+/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text, set in the order that
+/// it is drawn in before the page is laid out (`ReverseOverrides`), is isolated and kept in that order. Japanese and
+/// Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks between them change
+/// places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
 ///
 /// A word whose letters lie at different levels (`お知らせ。` in a right-to-left paragraph) is split where they change,
 /// before the joints are found, which keep its pieces together as they keep a word across elements (`Joints`).

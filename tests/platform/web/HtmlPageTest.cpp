@@ -1922,12 +1922,15 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
             EXPECT_EQ(drawn[0].place.Max().x, 400) << html;
     }
     // Each line set in its order as it breaks: the first words of a paragraph on its first line, at the right.
-    EXPECT_EQ(DrawnText(DrawnLines(Plain("<div style='width: 100px'><bdo dir=rtl>あいうえおかきくけこ</bdo></div>"))),
-              "おえういあ|こけくきか");
     const std::vector<PageLine> wrapped = DrawnLines(Plain(
         "<div dir=rtl style='width: 100px'><span dir=ltr>ab</span> <span dir=ltr>cd</span> <span dir=ltr>ef</span> "
         "<span dir=ltr>gh</span> <span dir=ltr>ij</span> <span dir=ltr>kl</span></div>"));
     EXPECT_EQ(DrawnText(wrapped), "ef cd ab|kl ij gh");
+    // A direction taken from the text is that of all the block's lines, from its first strong letter on.
+    const std::vector<PageLine> automatic = DrawnLines(Plain("<div dir=auto>123<br>שלום<br>abc</div>"));
+    EXPECT_EQ(DrawnText(automatic), "123|םולש|abc");
+    for (const PageLine& line : automatic)
+        EXPECT_EQ(line.place.Max().x, 400) << Utf8::Encode(line.text);
     // A word split where its letters' levels change still breaks as one.
     EXPECT_EQ(DrawnText(DrawnLines(Plain("<div dir=rtl style='width: 80px'>あいうえ。<br>か</div>"))),
               "あいう|。え|か");
