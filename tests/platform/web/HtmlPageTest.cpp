@@ -1927,8 +1927,8 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
         "<span dir=ltr>gh</span> <span dir=ltr>ij</span> <span dir=ltr>kl</span></div>"));
     EXPECT_EQ(DrawnText(wrapped), "ef cd ab|kl ij gh");
     // A direction taken from the text is that of all the block's lines, from its first strong letter on.
-    const std::vector<PageLine> automatic = DrawnLines(Plain("<div dir=auto>123<br>שלום<br>abc</div>"));
-    EXPECT_EQ(DrawnText(automatic), "123|םולש|abc");
+    const std::vector<PageLine> automatic = DrawnLines(Plain("<div dir=auto>123<br>שלום<br>abc!</div>"));
+    EXPECT_EQ(DrawnText(automatic), "123|םולש|!abc");
     for (const PageLine& line : automatic)
         EXPECT_EQ(line.place.Max().x, 400) << Utf8::Encode(line.text);
     // A word split where its letters' levels change still breaks as one.
