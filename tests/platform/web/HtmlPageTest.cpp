@@ -1902,6 +1902,9 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
              Case{"<p>abc <span dir=rtl>שלום abc</span> def</p>", "abc abc םולש def", Side::Left},
              Case{"<p dir=rtl>שלום <bdi>abc!</bdi></p>", "abc! םולש", Side::Right},
              Case{"<p dir=rtl>שלום abc!</p>", "!abc םולש", Side::Right},
+             // An override's text is drawn in its order, whatever its letters.
+             Case{"<p><bdo dir=rtl>שלום abc</bdo></p>", "cba םולש", Side::Left},
+             Case{"<p dir=rtl>abc <bdo dir=ltr>שלום!</bdo></p>", "שלום! abc", Side::Right},
              // A direction from the first strong letter.
              Case{"<p dir=auto>שלום abc</p>", "abc םולש", Side::Right},
              Case{"<p dir=auto>abc שלום</p>", "abc םולש", Side::Left},
