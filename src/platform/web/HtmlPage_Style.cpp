@@ -63,7 +63,7 @@ table[frame=rhs] { border-style: hidden outset hidden hidden }
 table[frame=vsides] { border-style: hidden outset } table[frame=box], table[frame=border] { border-style: outset }
 td[nowrap], th[nowrap] { white-space: nowrap }
 fieldset { margin: 0 2px; padding: 0.35em 0.75em 0.625em; border: 2px groove #c0c0c0 } legend { padding: 0 2px }
-marquee { display: inline-block; text-align: left; overflow: hidden }
+marquee { display: inline-block; text-align: start; overflow: hidden; white-space: nowrap }
 button { display: inline-block; padding: 1px 6px; border: 2px outset #c0c0c0; background-color: #e9e9e9;
   color: black; text-align: center; text-indent: 0 }
 progress, meter { display: inline-block; height: 1em; vertical-align: -0.2em } progress { width: 10em }
