@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
@@ -285,6 +286,16 @@ struct FrameLayouts {
     int64_t laidOutBefore = 0;
     LayoutQueue layouts;
     GlyphQueue glyphs;
+    /// The texts enabled that hold a mesh, and for each the last frame that readied it: one that its canvas draws is
+    /// readied in every frame in which its mesh draws from an older texture of the atlas.
+    struct Readied {
+        Handle<Text> text;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const Text*, Readied> withMesh;
+    /// The atlas's texture as the frame began: a text drawn in the frame whose mesh draws from another is readied in
+    /// it.
+    const Texture* atlasAtStart = nullptr;
 
     int64_t LaidOut() const { return DrawTally::SoFar().charactersLaidOut - laidOutBefore; }
 };
@@ -311,6 +322,8 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     frame.laidOutBefore = DrawTally::SoFar().charactersLaidOut;
     frame.layouts.BeginFrame(frame.frame);
     frame.glyphs.BeginFrame(frame.frame);
+    // A program that draws no text makes no atlas.
+    frame.atlasAtStart = frame.withMesh.empty() ? nullptr : GlyphAtlas::Get().GetTexture().Get();
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
@@ -370,6 +383,7 @@ LayoutSize Text::Measure(Axis axis) {
 
 void Text::OnDisable() {
     Super::OnDisable();
+    s_Frame->withMesh.erase(this);
     m_Atlas = {};
     m_Glyphs = GlyphLease();
     m_Pending = GlyphLease();
@@ -449,30 +463,57 @@ uint64_t Text::LayoutNow(const Text& text) {
 
 void Text::TakeWhatIsLeft() {
     GlyphAtlas& atlas = GlyphAtlas::Get();
-    for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
-        if (atlas.WorkLeft() <= 0)
-            return;
-        // One whose layout changed since it was drawn asks again in the next frame. One still drawing the mesh that it
-        // made at another scale (a window's new size) is put back at that scale once drawn, while what it lacks is at
-        // the scale that it was drawn at in this frame, which its last pass holds.
-        if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) || !text->m_LastPass)
-            continue;
-        GlyphPass now = text->PassNow();
-        now.scale = text->m_LastPass->scale;
-        if (*text->m_LastPass != now)
-            continue;
-        text->FindGlyphs(atlas.WorkLeft());
-        s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn(), text->IsRedrawnOnly());
-    }
-    // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that changes
-    // keeps most of its glyphs, and finds them drawn once it is laid out.
-    for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
-        if (atlas.WorkLeft() <= 0)
-            return;
-        if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
-            text->m_LastPass->layout == text->m_LayoutsMade)
+    const auto spend = [&] {
+        for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
+            if (atlas.WorkLeft() <= 0)
+                return;
+            // One whose layout changed since it was drawn asks again in the next frame. One still drawing the mesh that
+            // it made at another scale (a window's new size) is put back at that scale once drawn, while what it lacks
+            // is at the scale that it was drawn at in this frame, which its last pass holds.
+            if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) || !text->m_LastPass)
+                continue;
+            GlyphPass now = text->PassNow();
+            now.scale = text->m_LastPass->scale;
+            if (*text->m_LastPass != now)
+                continue;
             text->FindGlyphs(atlas.WorkLeft());
-    }
+            s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn(), text->IsRedrawnOnly());
+        }
+        // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that
+        // changes keeps most of its glyphs, and finds them drawn once it is laid out.
+        for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
+            if (atlas.WorkLeft() <= 0)
+                return;
+            if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
+                text->m_LastPass->layout == text->m_LayoutsMade)
+                text->FindGlyphs(atlas.WorkLeft());
+        }
+    };
+    spend();
+
+    // A text that its canvas did not draw (faded out with its panel, or on a canvas not shown) is told nothing, and its
+    // mesh would hold the texture of a larger window, and its copy on the device, until it is shown again: it gives
+    // its mesh and glyphs up, as a text disabled does, and is made anew once drawn, as a text newly shown is.
+    FrameLayouts& frame = *s_Frame;
+    if (atlas.TextureBytes() == int64_t{atlas.GetTexture()->Width()} * atlas.GetTexture()->Height())
+        return;
+    std::erase_if(frame.withMesh, [&](const auto& entry) {
+        const auto& [handle, readiedIn] = entry.second;
+        if (!handle)
+            return true;
+        Text& text = *handle;
+        // One whose texture the atlas replaced within the frame may have been drawn before that.
+        if (text.m_Atlas == atlas.GetTexture() || text.m_Atlas.Get() == frame.atlasAtStart || readiedIn == frame.frame)
+            return false;
+        text.m_Atlas = {};
+        text.m_Glyphs = GlyphLease();
+        text.m_Pending = GlyphLease();
+        text.m_Wait = Wait::None;
+        text.m_Shown = Shown::NoMesh;
+        text.m_ChangedIn.reset();
+        text.SetMeshDirty();
+        return true;
+    });
 }
 
 // A text that must make its mesh again is laid out, then has the atlas draw the glyphs that it lacks, and then makes
@@ -480,6 +521,7 @@ void Text::TakeWhatIsLeft() {
 // nothing more: so a text once drawn never shows blank, and one drawn whole never shows in part, unless its text
 // changed STALE_FRAMES ago and the atlas still has no room for its new glyphs.
 bool Text::ReadyMesh() {
+    s_Frame->withMesh[this] = {Handle<Text>(this), s_Frame->frame};
     m_Wait = TakeTurn();
     // One that waits with no mesh of its own yet makes an empty one, and holds that.
     return m_Wait == Wait::None || m_Shown == Shown::NoMesh;

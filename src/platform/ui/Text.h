@@ -80,8 +80,8 @@ public:
     bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
     /// Has the atlas draw what the frame's budget has left for the texts that waited for glyphs in it, in their turns,
-    /// and then for those that wait to be laid out again: they make their meshes in the next frame. The frame's end
-    /// calls it.
+    /// and then for those that wait to be laid out again: they make their meshes in the next frame. Those that it did
+    /// not draw give up a mesh made in an older texture of the atlas. The frame's end calls it.
     static void TakeWhatIsLeft();
 
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
