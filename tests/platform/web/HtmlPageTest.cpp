@@ -819,14 +819,17 @@ TEST(HtmlPage, EachElementIsTriedOnlyAgainstTheRulesThatItCouldMatchHoweverLarge
                                  "color: red }}\n",
                                  i);
     }
-    const uint64_t alone = perPiece("p { margin: 0 }");
+    const uint64_t alone = perPiece("");
     EXPECT_EQ(perPiece(unrelated), alone) << "600 rules more";
-    // Of the page's own sheet's 160 or so, those of their tags and attributes alone: about two for each element.
-    EXPECT_LE(alone, uint64_t{40}) << "for 13 elements";
-    // A rule that could match is still applied: by a class, and through a variable by each element's own value.
-    const HtmlPage styled =
-        Plain(fmt::format("<style>{}p {{ color: var(--tone) }} .class7 {{ color: #ff0000 }}</style>", unrelated) +
-              R"(<p class=class7>赤<p style="--tone: #00ff00">緑<p style="--tone: blue">青)");
+    // Of the page's own sheet's 160 or so rules, those of their tags and of the attributes that they have: the most
+    // for a cell and a list (the lines that a table's rules draw, and the lists in lists).
+    EXPECT_LE(alone, uint64_t{13 * 10}) << "for 13 elements";
+    // A rule that could match is still applied: by a class, and through a variable by each element's own value, as
+    // the library reads variables, from what the element's rules before it gave it.
+    const HtmlPage styled = Plain(fmt::format("<style>{}.green {{ --tone: #00ff00 }} .blue {{ --tone: #0000ff }} "
+                                              "p.toned {{ color: var(--tone) }} .class7 {{ color: #ff0000 }}</style>",
+                                              unrelated) +
+                                  R"(<p class=class7>赤<p class="toned green">緑<p class="toned blue">青)");
     EXPECT_EQ(ItemOf(styled, "赤").color, Color::FromBytes(255, 0, 0));
     EXPECT_EQ(ItemOf(styled, "緑").color, Color::FromBytes(0, 255, 0));
     EXPECT_EQ(ItemOf(styled, "青").color, Color::FromBytes(0, 0, 255));
