@@ -19,7 +19,8 @@ constexpr bool IS_SANITIZED = false;
 /// pads every block, keeps those freed a while and checks every access, and a page at the bound of its items failed to
 /// map more at once and at twice the address space, and used up 5 s of processor time on a busy machine. A program
 /// built without optimisation, the developers' own, is given the same time: a page at the bound of its items takes
-/// its process some 1.3 s in the shipped program and 3.5 s unoptimised alone, past 5 s beside the game's drawing.
+/// its process some 1.3 s in the shipped program and 2.7 s unoptimised alone on a busy machine (4 s at worst there),
+/// too near 5 s beside the game's drawing.
 constexpr size_t MAX_ADDRESS_SPACE = size_t{512} << 20;
 constexpr int MAX_PROCESSOR_SECONDS = 5;
 constexpr int SANITIZED_TIMES = 3;
