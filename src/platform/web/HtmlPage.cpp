@@ -216,6 +216,26 @@ public:
         Element::parse_attributes();
     }
 
+    /// Styled by each sheet's rules that it could match (`ApplySheet`); a link is one not yet visited, as the library's
+    /// own link takes it.
+    void apply_stylesheet(const litehtml::css& sheet) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if constexpr (std::is_same_v<Element, litehtml::el_anchor>) {
+                if (this->get_attr("href"))
+                    this->m_pseudo_classes.emplace_back("link");
+            }
+            this->remove_before_after();
+            ApplySheet(sheet, {.element = *this,
+                               .style = this->m_style,
+                               .used = this->m_used_styles,
+                               .children = this->m_children,
+                               .before = [this] { return this->get_element_before(); },
+                               .after = [this] { return this->get_element_after(); }});
+        } else {
+            Element::apply_stylesheet(sheet);
+        }
+    }
+
     /// A group of header or footer rows is laid out as one of the body's, in the place that its table gives it
     /// (`PageTable`).
     void parse_styles(bool isReparse) override {

@@ -799,6 +799,42 @@ HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
     return found == page.Items().end() ? HtmlPage::Item{} : *found;
 }
 
+TEST(HtmlPage, EachElementIsTriedOnlyAgainstTheRulesThatItCouldMatchHoweverLargeTheSheet) {
+    // Elements of the shapes that the page's own sheet keys most rules by: tags, attributes and both.
+    const std::string piece = R"(<p>字<table border=1 rules=all frame=box><tr><td align=center nowrap>表</table>)"
+                              R"(<ul><li>一<li type=a>二</ul><h2 align=right>題</h2><a href="/x">先</a><hr>)";
+    const auto tried = [&](const std::string& sheet, int pieces) {
+        const uint64_t before = SheetRulesTried();
+        const HtmlPage page(fmt::format("<style>{}</style>{}", sheet, Repeated(piece, pieces)), {400, 600}, NO_SOURCES);
+        return SheetRulesTried() - before;
+    };
+    // What each piece more costs, apart from the page's own elements.
+    const auto perPiece = [&](const std::string& sheet) { return (tried(sheet, 40) - tried(sheet, 20)) / 20; };
+    // Rules that none of these elements could match, keyed by other tags, classes, ids and attributes, and by theirs
+    // with an attribute that they lack.
+    std::string unrelated;
+    for (int i = 0; i < 100; ++i) {
+        unrelated += fmt::format("x-tag{0} {{ color: red }} .class{0} {{ color: red }} #id{0} {{ color: red }} "
+                                 "[data-n{0}] {{ color: red }} p.class{0} {{ color: red }} div td[data-n{0}] {{ "
+                                 "color: red }}\n",
+                                 i);
+    }
+    const uint64_t alone = perPiece("");
+    EXPECT_EQ(perPiece(unrelated), alone) << "600 rules more";
+    // Of the page's own sheet's 160 or so rules, those of their tags and of the attributes that they have: the most
+    // for a cell and a list (the lines that a table's rules draw, and the lists in lists).
+    EXPECT_LE(alone, uint64_t{13 * 10}) << "for 13 elements";
+    // A rule that could match is still applied: by a class, and through a variable by each element's own value, as
+    // the library reads variables, from what the element's rules before it gave it.
+    const HtmlPage styled = Plain(fmt::format("<style>{}.green {{ --tone: #00ff00 }} .blue {{ --tone: #0000ff }} "
+                                              "p.toned {{ color: var(--tone) }} .class7 {{ color: #ff0000 }}</style>",
+                                              unrelated) +
+                                  R"(<p class=class7>赤<p class="toned green">緑<p class="toned blue">青)");
+    EXPECT_EQ(ItemOf(styled, "赤").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(styled, "緑").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(styled, "青").color, Color::FromBytes(0, 0, 255));
+}
+
 TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     // A word that is not to break, but where it marks that it may.
     EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定チケット×１</nobr>をどうぞ)", 400)),
