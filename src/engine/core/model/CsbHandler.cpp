@@ -142,6 +142,12 @@ void CsbHandler::LateUpdate() {
             for (const int user : m_Written->UsersOf(i))
                 m_Written->ListObject(user);
         }
+        // A moved mesh is visited only when its scale changed.
+        m_Written->TakeMoved(m_Visiting);
+        for (const int i : m_Visiting) {
+            if (m_Written->HasScaleMoved(i))
+                m_Written->ListObject(i);
+        }
         m_Written->TakeObjects(m_Visiting);
         for (const int i : m_Visiting) {
             if (HasIndex(m_CsbObjectHandlerArray, i) && m_CsbObjectHandlerArray[i]->UpdateParam())

@@ -70,9 +70,13 @@ void CsbObjectHandler::Init(CsbHandler& owner, Ref<CsbWritten> written, int inde
         }
     }
     // The renderer may be switched by others, whom the next push overrules, and its node's moves may change the mesh's
-    // scale, which its outline is pushed with.
-    if (m_Written)
-        m_Renderer->SetChangeListener([written = m_Written, index] { written->ListObject(index); });
+    // scale, which its outline is pushed with. The listener lives in the renderer, so the renderer is there whenever
+    // it is called.
+    if (m_Written) {
+        m_Renderer->SetChangeListener([written = m_Written, index, renderer = m_Renderer.Get()] {
+            written->RendererChanged(index, renderer->IsEnabled());
+        });
+    }
 }
 
 void CsbObjectHandler::Destroy() {
@@ -97,10 +101,15 @@ bool CsbObjectHandler::UpdateParam() {
         return false;
     if (m_Renderer->IsEnabled() != m_Work->m_bVisibility)
         m_Renderer->SetEnabled(m_Work->m_bVisibility);
-    if (!m_Work->m_bVisibility)
+    if (!m_Work->m_bVisibility) {
+        if (m_Written)
+            m_Written->Keep(m_Index, false, nullptr, 0);
         return false;
+    }
     // The node keeps its world scale until something above it changes.
     const float worldScale = m_Slots.empty() ? 0 : m_Transfrom->WorldScale().x;
+    if (m_Written)
+        m_Written->Keep(m_Index, true, m_Slots.empty() ? nullptr : m_Transfrom, worldScale);
     for (Slot& slot : m_Slots) {
         // Most meshes stand as they were: nothing of either block was written and the scale is the same.
         const Pushed now{m_Work->m_Revision, slot.param->m_Revision, worldScale};
