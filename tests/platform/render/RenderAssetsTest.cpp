@@ -119,7 +119,7 @@ TEST_F(RenderAssets, TheCompilerIsGivenBackOnceAFrameCompilesNothingAndProgramsM
     EXPECT_TRUE(Shows(8, 8, GREEN));
     EXPECT_FALSE(GlProgram::IsCompilerAwake());
     if (awake) {
-        constexpr size_t HELD_BY_THE_COMPILER = 3 << 20;
+        constexpr int64_t HELD_BY_THE_COMPILER = 3 << 20;
         EXPECT_GT(static_cast<int64_t>(*awake) - static_cast<int64_t>(*HeapInUse()), HELD_BY_THE_COMPILER);
     }
     // Woken again for the next program, which draws whole, and given back after it.
