@@ -163,6 +163,10 @@ TEST_F(RenderAssets, APictureUndrawnForAWhileIsGivenBackAndDrawnAgainWholeInTheF
     const Ref<Texture> given = fromSource(icon);
     const Ref<Texture> kept = fromSource(grain);
     const Ref<Texture> drawnThroughout = fromSource(icon);
+    // One plain picture of more than 4 MB: read back, it would cost a frame more than it is worth.
+    const std::vector<uint8_t> plain(4 * 1024 * 1025, 0xFF);
+    const Ref<Texture> large =
+        MakeRef<Texture>(1024, 1025, PixelFormat::RGBA8, Texture::PixelSource([&plain] { return plain; }));
     const auto showing = [&](const Ref<Texture>& texture, Rect area) {
         const auto renderer = AddQuad(area, Color::White());
         renderer->GetMaterial()->SetMainTexture(texture);
@@ -170,14 +174,18 @@ TEST_F(RenderAssets, APictureUndrawnForAWhileIsGivenBackAndDrawnAgainWholeInTheF
     };
     const auto iconQuad = showing(given, WHOLE);
     const auto grainQuad = showing(kept, WHOLE);
+    const auto largeQuad = showing(large, WHOLE);
     showing(drawnThroughout, {0, 0, 1, 1});
     grainQuad->SetEnabled(false);
+    largeQuad->SetEnabled(false);
     const Ref<Texture> first = Graphics::Screenshot();
     EXPECT_TRUE(Shows(SIDE / 2, SIDE / 2, Color32(SIDE / 2, 40 + SIDE / 2, 80 + SIDE / 2, 255)));
     iconQuad->SetEnabled(false);
     grainQuad->SetEnabled(true);
+    largeQuad->SetEnabled(true);
     Graphics::DrawFrame();
     grainQuad->SetEnabled(false);
+    largeQuad->SetEnabled(false);
     const std::optional<uint64_t> revision = GlTexture::Revision(*drawnThroughout);
     ASSERT_EQ(unpacked, 3);
 
@@ -185,6 +193,7 @@ TEST_F(RenderAssets, APictureUndrawnForAWhileIsGivenBackAndDrawnAgainWholeInTheF
         Graphics::DrawFrame();
     EXPECT_FALSE(GlTexture::IsOnDevice(*given));
     EXPECT_TRUE(GlTexture::IsOnDevice(*kept));
+    EXPECT_TRUE(GlTexture::IsOnDevice(*large));
     // One drawn in every frame stays as it was put there.
     EXPECT_EQ(GlTexture::Revision(*drawnThroughout), revision);
 

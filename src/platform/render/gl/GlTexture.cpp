@@ -13,8 +13,11 @@ namespace {
 uint64_t s_LastRevision = 0;
 /// Counted by `GiveBackUndrawn`, once a frame.
 int64_t s_Frame = 0;
-/// A frame's share of pixels read back: about a third of a millisecond on a software device, a few icons.
+/// A frame's share of pixels read back: some 0.2 ms on a software device, and as much again to find their runs.
 constexpr size_t READ_BACK_BYTES_A_FRAME = 1 << 20;
+/// A larger picture is read in a frame of its own, up to this (1,024 x 1,024: some 2 ms in all); one larger still, a
+/// land or a backdrop, stays on the device rather than cost a frame more.
+constexpr size_t LARGEST_READ_BACK_BYTES = 4 << 20;
 
 std::unordered_set<GlTexture*>& LiveCopies() {
     static std::unordered_set<GlTexture*> copies;
@@ -101,9 +104,11 @@ void GlTexture::GiveBackUndrawn() {
     for (GlTexture* copy : LiveCopies()) {
         const Texture& texture = *copy->m_Owner;
         // Only what can be made again exactly: a picture from a source, whole on the device, of four bytes a pixel.
-        const bool canBeMadeAgain = texture.m_Source && !copy->m_HasUnsentRows &&
-                                    texture.m_DirtyBegin == texture.m_DirtyEnd && texture.m_Pixels.empty() &&
-                                    texture.GetFormat() == PixelFormat::RGBA8 && !copy->m_Framebuffer;
+        const bool canBeMadeAgain =
+            texture.m_Source && !copy->m_HasUnsentRows &&
+            texture.RowBytes() * static_cast<size_t>(texture.Height()) <= LARGEST_READ_BACK_BYTES &&
+            texture.m_DirtyBegin == texture.m_DirtyEnd && texture.m_Pixels.empty() &&
+            texture.GetFormat() == PixelFormat::RGBA8 && !copy->m_Framebuffer;
         if (canBeMadeAgain && !copy->m_IsKeptWhole && s_Frame - copy->m_DrawnFrame >= UNDRAWN_FRAMES)
             undrawn.push_back(copy);
     }
