@@ -174,7 +174,8 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(name, WithListStyleTypes(WithMarksKeptInStrings(value)).c_str());
+            return Element::set_attr(
+                name, WithListStyleTypes(WithMarksKeptInStrings(value, SheetText::Declarations)).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {

@@ -252,12 +252,17 @@ void WriteQuoteMarks(litehtml::element& root) {
     }
 }
 
-std::string WithMarksKeptInStrings(std::string_view css) {
+std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
     if (css.find('!') == std::string_view::npos)
         return std::string(css);
     std::string written;
     written.reserve(css.size());
     char quote = 0;
+    // Whether each block open around the text holds declarations, or rules (`@media`'s); and where the text before
+    // the next block began, its selector or its at-rule.
+    std::vector<bool> blocks;
+    size_t prelude = 0;
+    const auto isInDeclarations = [&] { return blocks.empty() ? holds == SheetText::Declarations : blocks.back(); };
     for (size_t at = 0; at < css.size(); ++at) {
         const char code = css[at];
         if (quote == 0 && code == '/' && at + 1 < css.size() && css[at + 1] == '*') {
@@ -277,12 +282,27 @@ std::string WithMarksKeptInStrings(std::string_view css) {
             quote = code;
         } else if (quote != 0 && (code == quote || code == '\n')) {
             quote = 0;
-        } else if (quote != 0 && code == '!') {
-            // Its escape, with the space that ends one.
+        } else if (quote != 0 && code == '!' && isInDeclarations()) {
+            // Its escape, with the space that ends one. Only in a declaration's value, which the library cuts: a
+            // selector's string (`[title="Hi!"]`) is read whole, and an escape there would no longer match.
             written += "\\21 ";
             continue;
+        } else if (quote == 0 && code == '{') {
+            // A block of rules, as a group of them under a condition holds, or else of declarations.
+            const std::string_view before = Strings::Trim(std::string_view(written).substr(prelude));
+            bool holdsRules = false;
+            for (const std::string_view group : {"@media", "@supports", "@document", "@-moz-document", "@layer",
+                                                 "@container", "@scope", "@starting-style"}) {
+                holdsRules = holdsRules || (before.size() >= group.size() &&
+                                            Strings::EqualsIgnoreCase(before.substr(0, group.size()), group));
+            }
+            blocks.push_back(!holdsRules);
+        } else if (quote == 0 && code == '}' && !blocks.empty()) {
+            blocks.pop_back();
         }
         written += code;
+        if (quote == 0 && (code == '{' || code == '}' || code == ';'))
+            prelude = written.size();
     }
     return written;
 }

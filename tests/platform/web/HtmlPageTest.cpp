@@ -2044,6 +2044,10 @@ TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRule
              Case{R"(<style>p::before { content: 'it\'s!' "\"!" }</style><p>a)", "it's!\"!a"},
              Case{"<style>/* it's */ p::before { content: '!' } /* ' */</style><p>a", "!a"},
              Case{"<style>q { quotes: '!' '?' }</style><q>a</q>", "!a?"},
+             Case{R"(<q style="quotes: '!' '?'">a</q>)", "!a?"},
+             // A selector's string is read whole, inside a group of rules too.
+             Case{R"(<style>p[title="Hi!"]::before { content: 'x' }</style><p title="Hi!">a)", "xa"},
+             Case{R"(<style>@media all { p[title="!"]::before { content: '!' } }</style><p title="!">a)", "!a"},
          }) {
         EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
     }
