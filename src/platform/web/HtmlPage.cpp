@@ -629,7 +629,7 @@ public:
     void SetText(const std::string& text) {
         const litehtml::document::ptr document = get_document();
         // In words and spaces, as the parser splits the page's text, a space for each run of spaces; each character
-        // stays whole with its marks (`Override`).
+        // stays whole with its marks (`Unicode::RightToLeft`).
         bool isSpace = false;
         document->container()->split_text(
             text.c_str(),
@@ -853,104 +853,6 @@ void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
     }
 }
 
-/// Whether an element's `dir` makes it right-to-left, as HTML reads the attribute: `rtl` or `ltr` in any case, with no
-/// spaces around it; `auto` by its first strong character, which is left to right in the Japanese and English that
-/// the game's pages are written in; none for any other value, or none at all, where it takes its parent's direction.
-std::optional<bool> DirectionOf(const litehtml::element& element) {
-    const char* const direction = element.get_attr("dir");
-    if (!direction)
-        return std::nullopt;
-    if (Strings::EqualsIgnoreCase(direction, "rtl"))
-        return true;
-    if (Strings::EqualsIgnoreCase(direction, "ltr") || Strings::EqualsIgnoreCase(direction, "auto"))
-        return false;
-    return std::nullopt;
-}
-
-bool IsRightToLeft(const litehtml::element& element) {
-    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
-        if (const std::optional<bool> isRightToLeft = DirectionOf(*at))
-            return *isRightToLeft;
-    }
-    return false;
-}
-
-/// What a right-to-left override (`bdo`) holds, set from its end back to its start, as browsers draw it: its words and
-/// elements in the reverse order, each word's characters reversed and mirrored (`Unicode::RightToLeft`), and what an
-/// inline element inside holds reversed as well. What keeps its own order is moved whole: an element that isolates its
-/// text (one with a `dir` of its own, `bdi`, `output`), an inline block, and another override, which takes its own
-/// direction (`ReverseOverrides`). A break (`br`) or a block ends a line, and the lines keep their order: browsers
-/// reverse each line, and a block inside is a paragraph of its own, which the override does not reach. A line that
-/// breaks by its width alone is reversed whole before it breaks, so one that takes more than a line begins with its
-/// end; a break inside an element inside the override reverses that element's lines alone.
-void Override(litehtml::element& element) {
-    auto* const tag = dynamic_cast<litehtml::html_tag*>(&element);
-    if (!tag)
-        return;
-    const auto isInline = [](const litehtml::element& child) {
-        const litehtml::style_display display = child.get_display();
-        return display == litehtml::display_inline || display == litehtml::display_inline_text ||
-               display == litehtml::display_inline_block || display == litehtml::display_inline_table ||
-               display == litehtml::display_none;
-    };
-    const auto isLineEnd = [&](const litehtml::element& child) {
-        return std::string_view(child.get_tagName()) == "br" || !isInline(child);
-    };
-    const auto reversed = [&](const litehtml::element::ptr& child) -> litehtml::element::ptr {
-        if (dynamic_cast<litehtml::el_text*>(child.get())) {
-            std::string text;
-            child->get_text(text);
-            const std::string drawn = Utf8::Encode(Unicode::RightToLeft(Utf8::Decode(text)));
-            const litehtml::document::ptr document = child->get_document();
-            litehtml::element::ptr made = dynamic_cast<litehtml::el_space*>(child.get())
-                                              ? std::make_shared<litehtml::el_space>(drawn.c_str(), document)
-                                              : std::make_shared<litehtml::el_text>(drawn.c_str(), document);
-            made->parent(element.shared_from_this());
-            made->parse_styles(false);
-            return made;
-        }
-        const std::string_view name = child->get_tagName();
-        if (child->get_display() == litehtml::display_inline && !child->get_attr("dir") && name != "bdi" &&
-            name != "output" && name != "bdo")
-            Override(*child);
-        return child;
-    };
-    litehtml::elements_vector& children = tag->children();
-    litehtml::elements_vector drawn;
-    drawn.reserve(children.size());
-    for (size_t begin = 0; begin <= children.size();) {
-        size_t end = begin;
-        while (end < children.size() && !isLineEnd(*children[end]))
-            ++end;
-        for (size_t i = end; i-- > begin;)
-            drawn.push_back(reversed(children[i]));
-        if (end < children.size())
-            drawn.push_back(children[end]);
-        begin = end + 1;
-    }
-    children = std::move(drawn);
-}
-
-/// Reverses what each right-to-left override holds (`Override`): a `bdo` whose `dir` is `rtl`, or that has none and
-/// lies in a right-to-left element, another override among them. Once the page is styled, so that a line's blocks
-/// and breaks are known, and after its quotations' marks are written, which an override reverses with their text.
-void ReverseOverrides(litehtml::element& root) {
-    std::vector<litehtml::element*> overrides;
-    // Walked without recursion.
-    std::vector<litehtml::element*> left{&root};
-    while (!left.empty()) {
-        litehtml::element& element = *left.back();
-        left.pop_back();
-        if (std::string_view(element.get_tagName()) == "bdo" && IsRightToLeft(element))
-            overrides.push_back(&element);
-        for (size_t i = 0; i < element.get_children_count(); ++i)
-            left.push_back(element.get_child(static_cast<int>(i)).get());
-    }
-    // Each reverses its own text alone, so the order does not matter.
-    for (litehtml::element* const element : overrides)
-        Override(*element);
-}
-
 /// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
 /// marks in its strings (`WithMarksKeptInStrings`).
 class PageStyle final : public litehtml::el_style {
@@ -1035,7 +937,6 @@ public:
         Disclose(*m_Document->root(), toggled);
         NumberLists(*m_Document->root());
         WriteQuoteMarks(*m_Document->root());
-        ReverseOverrides(*m_Document->root());
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view

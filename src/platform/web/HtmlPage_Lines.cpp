@@ -71,6 +71,21 @@ Direction OwnDirection(const litehtml::element& element) {
     return marked;
 }
 
+/// How an element overrides the order of its text: a `bdo`, and an element whose `unicode-bidi` says, as browsers read
+/// it, sets its letters in its own direction whatever they are; a `bdo`'s text, and that of `isolate-override`, is
+/// isolated from what lies around it too.
+enum class Overrides : uint8_t { None, Embedded, Isolated };
+
+Overrides OverridesOf(const litehtml::element& element) {
+    if (std::string_view(element.get_tagName()) == "bdo")
+        return Overrides::Isolated;
+    const char* const style = element.get_style_property("unicode-bidi", false, nullptr);
+    const std::string_view value = Strings::Trim(style ? style : "");
+    if (Strings::EqualsIgnoreCase(value, "bidi-override"))
+        return Overrides::Embedded;
+    return Strings::EqualsIgnoreCase(value, "isolate-override") ? Overrides::Isolated : Overrides::None;
+}
+
 constexpr char16_t OBJECT = u'\uFFFC';
 /// A line break ends a paragraph's run of levels, as browsers order text.
 constexpr char16_t LINE_BREAK = u'\n';
@@ -79,6 +94,7 @@ constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
 constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
 constexpr char16_t POP_ISOLATE = u'\u2069';
 constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = u'\u202D';
+constexpr char16_t RIGHT_TO_LEFT_OVERRIDE = u'\u202E';
 constexpr char16_t POP_FORMATTING = u'\u202C';
 
 /// Whether a letter takes a paragraph of left-to-right text out of its plain order.
@@ -170,6 +186,7 @@ struct Directions::Paragraph {
 
 void Directions::Find(const litehtml::element::ptr& root) {
     m_Levels.clear();
+    m_Edges.clear();
     m_RightToLeft.clear();
     m_BlockLevels.clear();
     Paragraph paragraph;
@@ -181,9 +198,9 @@ void Directions::Find(const litehtml::element::ptr& root) {
         litehtml::element* parent;
         size_t next;
         bool isRightToLeft;
-        /// What closes its text: an isolate's end, and an override's before it.
-        bool isolates;
-        bool overrides;
+        /// What opens its text, none where it gives none: an isolate, and an override inside it.
+        char16_t isolate;
+        char16_t override;
     };
     std::vector<Block> blocks{{root.get(), false}};
     std::vector<Open> open;
@@ -210,13 +227,31 @@ void Directions::Find(const litehtml::element::ptr& root) {
             Resolve(paragraph, block);
             paragraph.Clear();
         };
-        open.assign({{block, 0, isRightToLeft, false, false}});
+        // A block that overrides sets the text of each of its paragraphs in its direction, though not that of the
+        // blocks inside it, which are paragraphs of their own.
+        const char16_t blockOverride = OverridesOf(*block) == Overrides::None ? 0
+                                       : isRightToLeft                        ? RIGHT_TO_LEFT_OVERRIDE
+                                                                              : LEFT_TO_RIGHT_OVERRIDE;
+        open.assign({{block, 0, isRightToLeft, 0, blockOverride}});
+        // What the elements around it give the text that follows a break or a block inside them, as browsers carry
+        // an element's isolate and override on past a line's end: the algorithm ends every one at a paragraph's.
+        const auto reopen = [&] {
+            for (const Open& around : open) {
+                for (const char16_t control : {around.isolate, around.override}) {
+                    if (control != 0)
+                        paragraph.text += control;
+                }
+                paragraph.turns =
+                    paragraph.turns || ((around.isolate != 0 || around.override != 0) && around.isRightToLeft);
+            }
+        };
+        reopen();
         while (!open.empty()) {
             Open& at = open.back();
             if (at.next == at.parent->get_children_count()) {
-                if (at.overrides)
+                if (at.override != 0 && open.size() > 1)
                     paragraph.text += POP_FORMATTING;
-                if (at.isolates)
+                if (at.isolate != 0)
                     paragraph.text += POP_ISOLATE;
                 open.pop_back();
                 continue;
@@ -228,22 +263,29 @@ void Directions::Find(const litehtml::element::ptr& root) {
             case Role::Text: paragraph.AddText(child.get()); break;
             case Role::Inline: {
                 const Direction direction = OwnDirection(*child);
-                const bool isOverride = std::string_view(child->get_tagName()) == "bdo";
+                const Overrides overrides = OverridesOf(*child);
                 const bool isRightToLeftInside =
                     direction == Direction::RightToLeft ||
                     ((direction == Direction::Inherited || direction == Direction::Auto) && within);
-                const bool isolates = direction != Direction::Inherited || isOverride;
-                // An override's text is in the order that it is drawn in already, reversed where it runs from right
-                // to left (`ReverseOverrides`): it is isolated and kept in that order.
-                if (isolates)
-                    paragraph.text += isOverride                     ? LEFT_TO_RIGHT_ISOLATE
-                                      : direction == Direction::Auto ? FIRST_STRONG_ISOLATE
-                                      : isRightToLeftInside          ? RIGHT_TO_LEFT_ISOLATE
-                                                                     : LEFT_TO_RIGHT_ISOLATE;
-                if (isOverride)
-                    paragraph.text += LEFT_TO_RIGHT_OVERRIDE;
-                paragraph.turns = paragraph.turns || (isolates && isRightToLeftInside && !isOverride);
-                open.push_back({child.get(), 0, isRightToLeftInside, isolates, isOverride});
+                // An override's text is set in its direction whatever its letters, a line at a time as it breaks
+                // (`Order`); one that isolates takes no direction from its text.
+                const bool isOverride = overrides != Overrides::None;
+                // An element with a direction of its own isolates its text, unless its style only overrides it.
+                const bool isolates = overrides == Overrides::Isolated ||
+                                      (overrides == Overrides::None && direction != Direction::Inherited);
+                const char16_t isolate = !isolates                                     ? char16_t{0}
+                                         : direction == Direction::Auto && !isOverride ? FIRST_STRONG_ISOLATE
+                                         : isRightToLeftInside                         ? RIGHT_TO_LEFT_ISOLATE
+                                                                                       : LEFT_TO_RIGHT_ISOLATE;
+                const char16_t override = !isOverride           ? char16_t{0}
+                                          : isRightToLeftInside ? RIGHT_TO_LEFT_OVERRIDE
+                                                                : LEFT_TO_RIGHT_OVERRIDE;
+                if (isolate != 0)
+                    paragraph.text += isolate;
+                if (override != 0)
+                    paragraph.text += override;
+                paragraph.turns = paragraph.turns || ((isolate != 0 || override != 0) && isRightToLeftInside);
+                open.push_back({child.get(), 0, isRightToLeftInside, isolate, override});
                 break;
             }
             case Role::Object:
@@ -251,11 +293,17 @@ void Directions::Find(const litehtml::element::ptr& root) {
                 blocks.push_back({child.get(), within});
                 break;
             case Role::OutOfFlow: blocks.push_back({child.get(), within}); break;
-            case Role::Block:
+            case Role::Block: {
+                const bool isInBlock = at.parent == block;
                 resolve();
-                blocks.push_back({child.get(), at.parent == block ? isRightToLeft : within});
+                reopen();
+                blocks.push_back({child.get(), isInBlock ? isRightToLeft : within});
                 break;
-            case Role::LineBreak: paragraph.text += LINE_BREAK; break;
+            }
+            case Role::LineBreak:
+                paragraph.text += LINE_BREAK;
+                reopen();
+                break;
             }
         }
         resolve();
@@ -284,12 +332,22 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
     // words are put in their place at once, so that a paragraph of thousands of words costs its length.
     std::unordered_map<litehtml::element*, std::vector<litehtml::element::ptr>> splits;
     std::unordered_set<litehtml::element*> parents;
+    uint32_t previousEnd = 0;
     for (const Paragraph::Piece& piece : paragraph.pieces) {
         const UBiDiLevel first = levels[piece.begin];
+        std::optional<UBiDiLevel> edge;
+        for (uint32_t at = std::exchange(previousEnd, piece.end); at < piece.begin; ++at) {
+            const char16_t code = paragraph.text[at];
+            if (code == LEFT_TO_RIGHT_ISOLATE || code == RIGHT_TO_LEFT_ISOLATE || code == FIRST_STRONG_ISOLATE ||
+                code == POP_ISOLATE)
+                edge = std::min(edge.value_or(levels[at]), levels[at]);
+        }
         const bool isUniform =
             std::all_of(levels + piece.begin, levels + piece.end, [&](UBiDiLevel at) { return at == first; });
         if (!piece.isText || piece.element->is_white_space() || (isUniform && first % 2 == 0)) {
             m_Levels[piece.element] = first;
+            if (edge)
+                m_Edges[piece.element] = *edge;
             continue;
         }
         const litehtml::element::ptr parent = piece.element->parent();
@@ -314,6 +372,8 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
             word->parent(parent);
             word->parse_styles(false);
             m_Levels[word.get()] = levels[begin];
+            if (edge && made.empty())
+                m_Edges[word.get()] = *edge;
             made.push_back(std::move(word));
             begin = end;
         }
@@ -350,6 +410,8 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
     std::vector<UBiDiLevel> levels;
     std::vector<int32_t> order;
     std::vector<int> shifts;
+    std::vector<UBiDiLevel> entries;
+    std::vector<int32_t> placed;
     for (const litehtml::box::ptr& box : boxes) {
         if (box->get_type() != litehtml::box_line)
             continue;
@@ -369,10 +431,26 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
         const int start = RoomOf(block, *words.front()).first;
         int x = start;
         shifts.assign(words.size(), 0);
-        if (std::ranges::any_of(levels, [](UBiDiLevel level) { return level % 2 == 1; })) {
-            order.resize(words.size());
-            ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
-            for (const int32_t logical : order) {
+        // The edges of isolates between two words of the line take their places among them, as the algorithm
+        // orders them, so that isolates side by side are reversed each alone: two left-to-right ones in a
+        // right-to-left paragraph change places, though every word of theirs is left to right.
+        entries.clear();
+        placed.clear();
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (const auto edge = i == 0 ? m_Edges.end() : m_Edges.find(words[i].get()); edge != m_Edges.end()) {
+                entries.push_back(edge->second);
+                placed.push_back(-1);
+            }
+            entries.push_back(levels[i]);
+            placed.push_back(static_cast<int32_t>(i));
+        }
+        if (std::ranges::any_of(entries, [](UBiDiLevel level) { return level % 2 == 1; })) {
+            order.resize(entries.size());
+            ubidi_reorderVisual(entries.data(), static_cast<int32_t>(entries.size()), order.data());
+            for (const int32_t entry : order) {
+                const int32_t logical = placed[static_cast<size_t>(entry)];
+                if (logical < 0)
+                    continue;
                 const auto [left, wide] = RoomOf(block, *words[static_cast<size_t>(logical)]);
                 shifts[static_cast<size_t>(logical)] = x - left;
                 x += wide;

@@ -27,8 +27,9 @@ inline bool KeepsItsLine(litehtml::white_space space) {
 /// text, and each line set in the order of its words' levels once it has broken. A block's direction is its own
 /// `direction`, else its `dir` (`auto` takes that of its first strong letter), else its parent's; a right-to-left
 /// block's lines start at the right and align there, unless its `text-align` says otherwise. Inside a paragraph, an
-/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text, set in the order that
-/// it is drawn in before the page is laid out (`ReverseOverrides`), is isolated and kept in that order. Japanese and
+/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text is isolated and set in
+/// its own direction whatever its letters, as is that of an element whose `unicode-bidi` overrides, each of its
+/// lines reversed as it breaks where its direction is right to left, each word drawn from its end. Japanese and
 /// Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks between them change
 /// places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
 ///
@@ -52,6 +53,9 @@ private:
 
     /// The level of each word and object in a paragraph that is not left to right alone.
     std::unordered_map<const litehtml::element*, uint8_t> m_Levels;
+    /// Of each word or object that an isolate's edge lies before, the lowest level of those edges: two isolates side by
+    /// side are runs of their own, which the edges between them part.
+    std::unordered_map<const litehtml::element*, uint8_t> m_Edges;
     /// The blocks that run from right to left; and, of those that hold such paragraphs, their paragraphs' level.
     std::unordered_set<const litehtml::element*> m_RightToLeft;
     std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;

@@ -1905,11 +1905,44 @@ TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
              // Lines keep their order; a block inside is a paragraph of its own, which the override leaves.
              Case{"<bdo dir=rtl>ab<br>cd</bdo>", U"ba|dc|"},
              Case{"<bdo dir=rtl>ab<div>cd</div>ef</bdo>", U"ba|cd|fe|"},
+             Case{"<bdo dir=rtl><b>ab<br>cd</b>ef</bdo>", U"ba|fedc|"},
+             // Each line of one that breaks by its width reversed as it breaks, its first words on its first line.
+             Case{"<div style='width: 100px'><bdo dir=rtl>ab cd ef gh ij kl</bdo></div>", U"fe dc ba|lk ji hg|"},
+             Case{"<div style='width: 100px'>12 <bdo dir=rtl>ab <b>cd</b> ef gh</bdo></div>", U"12 ba|hg fe dc|"},
+             // A style that overrides, on an inline element and on a block, and one whose direction is left to right.
+             Case{"<span style='unicode-bidi: bidi-override; direction: rtl'>a(b</span>c", U"b)ac|"},
+             Case{"<p style='unicode-bidi: isolate-override' dir=rtl>ab<br>cd</p>", U"ba|dc|"},
+             Case{"<bdo dir=rtl style='display: block'>ab<span>cd</span></bdo>", U"dcba|"},
+             Case{"<p dir=rtl><span style='unicode-bidi: bidi-override; direction: ltr'>שלום</span></p>", U"שלום|"},
          }) {
         std::u32string drawn;
-        for (const PageLine& line : PageLines(Plain(html)))
+        for (const PageLine& line : DrawnLines(Plain(html)))
             drawn += line.text + U"|";
         EXPECT_EQ(Utf8::Encode(drawn), Utf8::Encode(lines)) << html;
+    }
+    // A block's lines that an override fills start at the right of a right-to-left one.
+    for (const PageLine& line : DrawnLines(Plain("<div style='width: 100px'><bdo dir=rtl style='display: block'>ab "
+                                                 "cd ef gh ij kl</bdo></div>")))
+        EXPECT_EQ(line.place.Max().x, 100) << Utf8::Encode(line.text);
+    // A tap on a word of a reversed line finds its link.
+    HtmlPage linked = Plain("<div style='width: 100px'><bdo dir=rtl><a href=first>ab</a> cd ef <a href=last>gh</a> "
+                            "ij</bdo></div>");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "ba").place.Center()}), "first");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "hg").place.Center()}), "last");
+    EXPECT_LT(ItemOf(linked, "ba").place.y, ItemOf(linked, "hg").place.y) << "the first words on the first line";
+}
+
+TEST(HtmlPage, IsolatesGoOnPastABreakInsideThemAndThoseSideBySideAreEachOrderedAlone) {
+    for (const auto& [html, lines] : {
+             // The algorithm ends every isolate at a paragraph's end; browsers carry an element's on to its next line.
+             std::pair{"<p><span dir=rtl>abc<br>def שלום</span> ghi</p>", "abc|םולש def ghi"},
+             std::pair{"<p dir=rtl><span dir=ltr>שלום<br>abc אבג</span> def</p>", "םולש|def abc גבא"},
+             // Their edges part two isolates with nothing between them.
+             std::pair{"<p dir=rtl><span dir=ltr>ab</span><span dir=ltr>cd</span></p>", "cdab"},
+             std::pair{"<p dir=rtl><bdi>ab</bdi><bdi>cd</bdi>שלום</p>", "םולשcdab"},
+             std::pair{"<p>abc<span dir=rtl>אב</span><span dir=rtl>גד</span></p>", "abcבאדג"},
+         }) {
+        EXPECT_EQ(DrawnText(DrawnLines(Plain(html))), lines) << html;
     }
 }
 
