@@ -326,6 +326,8 @@ public:
         const int width = PageElement::render(x, y, maxWidth, secondPass);
         PlaceCaptionsBelow();
         HideEdgesOfHiddenSides();
+        if (IsRightToLeft())
+            MirrorColumns();
         return width;
     }
 
@@ -341,6 +343,32 @@ public:
 private:
     static bool IsBelow(const litehtml::element& caption) {
         return Strings::EqualsIgnoreCase(caption.get_style_property("caption-side", false, ""), "bottom");
+    }
+
+    /// A right-to-left table's columns from its right, its first at its right edge, as browsers set them: the library
+    /// sets them from its left whatever the direction. Each cell and column is mirrored about the table's content,
+    /// which the cells are placed in.
+    void MirrorColumns() {
+        if (!m_grid)
+            return;
+        const int width = m_pos.width;
+        std::unordered_set<const litehtml::element*> mirrored;
+        for (int row = 0; row < m_grid->rows_count(); ++row) {
+            for (int column = 0; column < m_grid->cols_count(); ++column) {
+                litehtml::table_cell* const cell = m_grid->cell(column, row);
+                if (!cell || !cell->el || !mirrored.insert(cell->el.get()).second)
+                    continue;
+                litehtml::position& place = cell->el->get_position();
+                const int right = place.x + place.width + cell->el->content_margins_right();
+                place.x = width - right + cell->el->content_margins_left();
+            }
+        }
+        for (int column = 0; column < m_grid->cols_count(); ++column) {
+            litehtml::table_column& at = m_grid->column(column);
+            const int left = at.left;
+            at.left = width - at.right;
+            at.right = width - left;
+        }
     }
 
     /// Where the cells share their edges with the table's (`border-collapse: collapse`, as `rules` gives it), a side
@@ -504,14 +532,19 @@ public:
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
-        if (!m_Marker || get_display() != litehtml::display_list_item ||
+        const bool isShapeAtTheRight = !m_Marker && m_list_style_position == litehtml::list_style_position_outside &&
+                                       IsRightToLeft() && !get_style_property("list-style-image", true, nullptr);
+        if ((!m_Marker && !isShapeAtTheRight) || get_display() != litehtml::display_list_item ||
             m_list_style_type == litehtml::list_style_type_none)
             return PageElement::draw(hdc, x, y, clip);
         // Its background, with no marker of the library's.
         const litehtml::list_style_type style = std::exchange(m_list_style_type, litehtml::list_style_type_none);
         PageElement::draw(hdc, x, y, clip);
         m_list_style_type = style;
-        DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
+        if (m_Marker)
+            DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
+        else
+            DrawShapeAtTheRight(hdc, x + m_pos.x, y + m_pos.y);
     }
 
 private:
@@ -526,15 +559,41 @@ private:
     /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
     /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
     /// of the block's text, which the library's place for it a third of an em into the item overlapped.
+    ///
+    /// In a right-to-left item, outside, it begins after the item's right edge, and is drawn as a right-to-left line
+    /// draws its text (`1.` as `.1`), as browsers draw it; inside, it stays at the left of the first line, which the
+    /// library indents at its left whatever the line's direction.
     void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
         const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
                               m_boxes.front()->get_type() == litehtml::box_line;
-        const int begin = !isInside ? left - MarkerWidth() : left + m_PageIndent;
-        container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
+        const bool isAtTheRight = !isInside && IsRightToLeft();
+        const int begin = isAtTheRight ? left + m_pos.width + MarkerWidth() - width
+                          : !isInside  ? left - MarkerWidth()
+                                       : left + m_PageIndent;
+        const std::string text = isAtTheRight ? InRightToLeftOrder(m_Marker->text) : m_Marker->text;
+        container.draw_text(hdc, text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
+    }
+
+    /// A shape (`disc`, `circle`, `square`) outside a right-to-left item, in the library's box for it mirrored about
+    /// the item's content: as far past its right edge as the library sets it before its left.
+    void DrawShapeAtTheRight(litehtml::uint_ptr hdc, int left, int top) {
+        const int fontSize = get_font_size();
+        litehtml::list_marker marker{.image = {},
+                                     .baseurl = nullptr,
+                                     .marker_type = m_list_style_type,
+                                     .color = get_color("color", true, litehtml::web_color(0, 0, 0)),
+                                     .pos = {},
+                                     .index = -1,
+                                     .font = get_font()};
+        marker.pos.width = fontSize - fontSize * 2 / 3;
+        marker.pos.height = marker.pos.width;
+        marker.pos.y = top + line_height() / 2 - marker.pos.height / 2;
+        marker.pos.x = left + m_pos.width + fontSize - marker.pos.width;
+        get_document()->container()->draw_list_marker(hdc, marker);
     }
 
     std::optional<ListMarker> m_Marker;

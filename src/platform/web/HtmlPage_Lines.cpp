@@ -123,6 +123,38 @@ std::pair<int, int> RoomOf(const litehtml::element& block, litehtml::element& wo
 
 } // namespace
 
+std::string InRightToLeftOrder(std::string_view text) {
+    const std::u32string codes = Utf8::Decode(text);
+    std::u16string units;
+    for (const char32_t code : codes) {
+        if (code > 0xFFFF) {
+            units += static_cast<char16_t>(U16_LEAD(code));
+            units += static_cast<char16_t>(U16_TRAIL(code));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), &ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), 1,
+                  nullptr, &status);
+    std::u16string drawn(units.size(), u'\0');
+    const int32_t length =
+        U_SUCCESS(status) ? ubidi_writeReordered(bidi.get(), reinterpret_cast<UChar*>(drawn.data()),
+                                                 static_cast<int32_t>(drawn.size()), UBIDI_DO_MIRRORING, &status)
+                          : 0;
+    if (U_FAILURE(status))
+        return std::string(text);
+    drawn.resize(static_cast<size_t>(length));
+    std::u32string drawnCodes;
+    for (int32_t at = 0; at < length;) {
+        UChar32 code = 0;
+        U16_NEXT(drawn.data(), at, length, code);
+        drawnCodes += static_cast<char32_t>(code);
+    }
+    return Utf8::Encode(drawnCodes);
+}
+
 void HideWhatOverflows(const litehtml::element& block, const litehtml::box::vector& boxes, int width) {
     litehtml::elements_vector words;
     for (const litehtml::box::ptr& box : boxes) {

@@ -61,6 +61,11 @@ private:
     std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;
 };
 
+/// The text as a right-to-left line of its own draws it, from the left: its runs in the order that the bidirectional
+/// algorithm gives them, right-to-left letters from their end and brackets mirrored, as browsers draw a list's marker
+/// in a right-to-left item (`1.` as `.1`, `一、` as `、一`).
+std::string InRightToLeftOrder(std::string_view text);
+
 /// Hides each word of the block's lines that lies past either side of its content, `width` wide: a word that its box
 /// clips in part is hidden whole, as the page's items are drawn whole.
 void HideWhatOverflows(const litehtml::element& block, const litehtml::box::vector& boxes, int width);
@@ -150,6 +155,8 @@ public:
         m_LineStart = nullptr;
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
+            if (m_StartPadding)
+                PadTheStart(directions.IsRightToLeft(this));
             // The library knows no start or end of a line, and sets both at the left.
             if (m_Align != Align::Given)
                 this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this)
@@ -168,6 +175,7 @@ public:
             directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt);
             if (clips)
                 HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
+            LieAtTheStart(directions, maxWidth);
             return width;
         } else {
             return Element::render(x, y, maxWidth, secondPass);
@@ -180,6 +188,7 @@ public:
         // is not laid out.
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             TabStop::PlaceStopsAmong(this->m_children, this->shared_from_this());
+            ReadStartPadding();
             const char* const align = this->get_style_property("text-align", true, nullptr);
             const std::string_view given = Strings::Trim(align ? align : "");
             m_Align = given.empty() || Strings::EqualsIgnoreCase(given, "start") ||
@@ -203,7 +212,55 @@ public:
         }
     }
 
+    /// Whether its text runs from right to left, as its lines are set (`Directions`).
+    bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
+
 private:
+    /// The room at the start of its lines that the page's own sheet gives a list (`padding-inline-start`, as HTML's
+    /// rendering rules give it), which the library does not read: at its left, or at its right where its text runs
+    /// from right to left, as browsers give it. A side that the page's own styles pad (`padding-left`, `padding: 0`)
+    /// keeps what they give it, as they come later than that sheet.
+    void ReadStartPadding() {
+        const char* const start = this->get_style_property("padding-inline-start", false, nullptr);
+        if (!start) {
+            m_StartPadding.reset();
+            return;
+        }
+        m_StartPadding.emplace();
+        m_StartPadding->fromString(start);
+        // In pixels, as the library turns each side's length once it is read.
+        this->get_document()->cvt_units(*m_StartPadding, this->get_font_size());
+        const auto given = [this](const char* side, const litehtml::css_length& length) {
+            return this->get_style_property(side, false, nullptr) ? std::optional(length) : std::nullopt;
+        };
+        m_GivenPadding = {given("padding-left", this->m_css_padding.left),
+                          given("padding-right", this->m_css_padding.right)};
+        PadTheStart(false);
+    }
+
+    /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of
+    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. One
+    /// whose margins the page sets to `auto` lies where they place it.
+    void LieAtTheStart(const Directions& directions, int room) {
+        const litehtml::style_display display = this->m_display;
+        const litehtml::element::ptr parent = this->parent();
+        if ((display != litehtml::display_block && display != litehtml::display_table &&
+             display != litehtml::display_list_item) ||
+            this->m_float != litehtml::float_none || this->m_el_position == litehtml::element_position_absolute ||
+            this->m_el_position == litehtml::element_position_fixed || !parent ||
+            !directions.IsRightToLeft(parent.get()) || this->m_css_margins.left.is_predefined() ||
+            this->m_css_margins.right.is_predefined())
+            return;
+        this->m_pos.x += std::max(0, room - this->width());
+    }
+
+    void PadTheStart(bool isRightToLeft) {
+        litehtml::css_length none;
+        none.fromString("0");
+        this->m_css_padding.left = m_GivenPadding.first.value_or(isRightToLeft ? none : *m_StartPadding);
+        this->m_css_padding.right = m_GivenPadding.second.value_or(isRightToLeft ? *m_StartPadding : none);
+    }
+
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
         if (element->get_float() != litehtml::float_none && element->get_display() != litehtml::display_none)
             return PlaceFloat(element, maxWidth);
@@ -326,6 +383,10 @@ private:
     }
 
     const Joints& m_Joints;
+    /// The room at the start of its lines, where the page's own sheet gives one, and each side's as the page's own
+    /// styles give it (`ReadStartPadding`).
+    std::optional<litehtml::css_length> m_StartPadding;
+    std::pair<std::optional<litehtml::css_length>, std::optional<litehtml::css_length>> m_GivenPadding;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;

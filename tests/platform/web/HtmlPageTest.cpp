@@ -1908,7 +1908,7 @@ TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
              Case{"<bdo dir=rtl><b>ab<br>cd</b>ef</bdo>", U"ba|fedc|"},
              // Each line of one that breaks by its width reversed as it breaks, its first words on its first line.
              Case{"<div style='width: 100px'><bdo dir=rtl>ab cd ef gh ij kl</bdo></div>", U"fe dc ba|lk ji hg|"},
-             Case{"<div style='width: 100px'>12 <bdo dir=rtl>ab <b>cd</b> ef gh</bdo></div>", U"12 ba|hg fe dc|"},
+             Case{"<div style='width: 100px'>12 <bdo dir=rtl>ab cd <b>ef</b> gh</bdo></div>", U"12 dc ba|hg fe|"},
              // A style that overrides, on an inline element and on a block, and one whose direction is left to right.
              Case{"<span style='unicode-bidi: bidi-override; direction: rtl'>a(b</span>c", U"b)ac|"},
              Case{"<p style='unicode-bidi: isolate-override' dir=rtl>ab<br>cd</p>", U"ba|dc|"},
@@ -2013,6 +2013,65 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
     EXPECT_EQ(linked.LinkAt({ItemOf(linked, "םולש").place.Center()}), "first");
     EXPECT_EQ(linked.LinkAt({ItemOf(linked, "םלוע").place.Center()}), "last");
     EXPECT_GT(ItemOf(linked, "םולש").place.x, ItemOf(linked, "םלוע").place.x);
+}
+
+TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) {
+    // A list's room for its markers at its right, each marker past its item's right edge and drawn as a right-to-left
+    // line draws it, a space after a full stop; a shape as far past that edge as the library sets one before it.
+    struct Marked {
+        const char* html;
+        const char* marker;
+        float space;
+    };
+    for (const auto& [html, marker, space] : {
+             Marked{"<ol dir=rtl><li>あ</ol>", ".1", 6},
+             Marked{"<div dir=rtl><ol start=12><li>あ</ol></div>", ".12", 6},
+             Marked{"<ol dir=rtl start=-3><li>あ</ol>", ".3-", 6},
+             Marked{"<ol style='direction: rtl; list-style-type: cjk-decimal' start=11><li>あ</ol>", "、一一", 0},
+         }) {
+        const HtmlPage page = Plain(html);
+        const HtmlPage::Item text = ItemOf(page, "あ");
+        const HtmlPage::Item drawn = ItemOf(page, marker);
+        ASSERT_EQ(drawn.text, marker) << html;
+        EXPECT_EQ(text.place.Max().x, 370) << html;
+        EXPECT_EQ(drawn.place.x, text.place.Max().x + space) << html;
+    }
+    const HtmlPage bulleted = Plain("<ul dir=rtl><li>あ<ul><li>い</ul></ul><ul><li>う</ul>");
+    EXPECT_EQ(ItemOf(bulleted, "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(bulleted, "い").place.Max().x, 340);
+    // The library's box, 7 px a side at 20 px, begins 20 px before a left-to-right item's text, 30 px from the left;
+    // mirrored, it ends 20 px past a right-to-left one's, 13 px of room between them. The shape's character lies
+    // where it does in either box.
+    std::vector<float> placed;
+    for (const HtmlPage::Item& item : bulleted.Items()) {
+        if (item.text == "●" || item.text == "○")
+            placed.push_back(item.place.x);
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    const float inBox = placed[2] - (30 - 20);
+    EXPECT_EQ(placed[0], 370 + 13 + inBox);
+    EXPECT_EQ(placed[1], 340 + 13 + inBox);
+    // The page's own sides come first: a list that the page pads on its left keeps its room at its right, and one
+    // that it pads on every side has what it says.
+    EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding-left: 10px'><li>あ</ol>"), "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding: 0 5px'><li>あ</ol>"), "あ").place.Max().x, 395);
+    EXPECT_EQ(ItemOf(Plain("<ol style='padding-inline-start: 50px'><li>あ</ol>"), "あ").place.x, 50);
+    EXPECT_EQ(ItemOf(Plain("<ol dir=ltr style='padding-right: 7px'><li>あ</ol>"), "あ").place.x, 30);
+
+    // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
+    // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
+    HtmlPage table = Plain("<div dir=rtl><table><tr><td>一<td><a href=second>二</a><td>三<tr><td colspan=2>"
+                                 "上<td>下</table><p style='width: 100px'>段落<p style='width: 100px; margin: 0 auto'>"
+                                 "中</div><table dir=rtl><tr><td>甲<td>乙</table>");
+    EXPECT_EQ(DrawnText(DrawnLines(table)), "三二一|下上|段落|中|乙甲");
+    EXPECT_EQ(ItemOf(table, "一").place.Max().x, 400 - 2 - 4);
+    EXPECT_GT(ItemOf(table, "上").place.x, ItemOf(table, "三").place.Max().x);
+    EXPECT_EQ(ItemOf(table, "上").place.Max().x, ItemOf(table, "一").place.Max().x);
+    EXPECT_EQ(ItemOf(table, "段落").place.Max().x, 400);
+    EXPECT_EQ(ItemOf(table, "中").place.Max().x, 250);
+    EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
+    EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
+    EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
 }
 
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
