@@ -532,8 +532,8 @@ public:
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
-        const bool isShapeAtTheRight = !m_Marker && m_list_style_position == litehtml::list_style_position_outside &&
-                                       IsRightToLeft() && !get_style_property("list-style-image", true, nullptr);
+        const bool isShapeAtTheRight =
+            !m_Marker && IsRightToLeft() && !get_style_property("list-style-image", true, nullptr);
         if ((!m_Marker && !isShapeAtTheRight) || get_display() != litehtml::display_list_item ||
             m_list_style_type == litehtml::list_style_type_none)
             return PageElement::draw(hdc, x, y, clip);
@@ -560,26 +560,26 @@ private:
     /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
     /// of the block's text, which the library's place for it a third of an em into the item overlapped.
     ///
-    /// In a right-to-left item, outside, it begins after the item's right edge, and is drawn as a right-to-left line
-    /// draws its text (`1.` as `.1`), as browsers draw it; inside, it stays at the left of the first line, which the
-    /// library indents at its left whatever the line's direction.
+    /// A right-to-left item's is mirrored, past its right edge or at the right of its first line, which starts there
+    /// (`Directions::Order`), and drawn as a right-to-left line draws its text (`1.` as `.1`), as browsers draw it.
     void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
         const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
                               m_boxes.front()->get_type() == litehtml::box_line;
-        const bool isAtTheRight = !isInside && IsRightToLeft();
-        const int begin = isAtTheRight ? left + m_pos.width + MarkerWidth() - width
-                          : !isInside  ? left - MarkerWidth()
-                                       : left + m_PageIndent;
-        const std::string text = isAtTheRight ? InRightToLeftOrder(m_Marker->text) : m_Marker->text;
+        const bool isRightToLeft = IsRightToLeft();
+        const int right = left + m_pos.width;
+        const int begin = isInside ? (isRightToLeft ? right - m_PageIndent - width : left + m_PageIndent)
+                                   : (isRightToLeft ? right + MarkerWidth() - width : left - MarkerWidth());
+        const std::string text = isRightToLeft ? InRightToLeftOrder(m_Marker->text) : m_Marker->text;
         container.draw_text(hdc, text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
     }
 
-    /// A shape (`disc`, `circle`, `square`) outside a right-to-left item, in the library's box for it mirrored about
-    /// the item's content: as far past its right edge as the library sets it before its left.
+    /// A shape (`disc`, `circle`, `square`) of a right-to-left item, in the library's box for it mirrored about the
+    /// item's content: outside, as far past its right edge as the library sets it before its left; inside, at the
+    /// right of its first line, where the library sets it at the left.
     void DrawShapeAtTheRight(litehtml::uint_ptr hdc, int left, int top) {
         const int fontSize = get_font_size();
         litehtml::list_marker marker{.image = {},
@@ -592,7 +592,8 @@ private:
         marker.pos.width = fontSize - fontSize * 2 / 3;
         marker.pos.height = marker.pos.width;
         marker.pos.y = top + line_height() / 2 - marker.pos.height / 2;
-        marker.pos.x = left + m_pos.width + fontSize - marker.pos.width;
+        marker.pos.x = left + m_pos.width - marker.pos.width +
+                       (m_list_style_position == litehtml::list_style_position_outside ? fontSize : 0);
         get_document()->container()->draw_list_marker(hdc, marker);
     }
 

@@ -431,8 +431,8 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
     }
 }
 
-void Directions::Order(const litehtml::element& block, const litehtml::box::vector& boxes,
-                       std::optional<int> clip) const {
+void Directions::Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip,
+                       int firstIndent) const {
     const auto found = m_BlockLevels.find(&block);
     const bool isRightToLeft = IsRightToLeft(&block);
     if (found == m_BlockLevels.end() && !isRightToLeft)
@@ -447,6 +447,8 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
     for (const litehtml::box::ptr& box : boxes) {
         if (box->get_type() != litehtml::box_line)
             continue;
+        // The first line's room at its start, kept at the left by the library.
+        const int indent = isRightToLeft && &box == &boxes.front() ? firstIndent : 0;
         words.clear();
         box->get_elements(words);
         std::erase_if(words, [](const litehtml::element::ptr& word) { return word->skip(); });
@@ -496,7 +498,7 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
         // the pane scrolls from the page's left edge, and could not reach it.
         const int overflow = isRightToLeft && clip && x > *clip ? x - *clip : 0;
         for (size_t i = 0; i < words.size(); ++i)
-            words[i]->get_position().x += shifts[i] - overflow;
+            words[i]->get_position().x += shifts[i] - overflow - indent;
     }
 }
 

@@ -44,8 +44,11 @@ public:
     /// Whether the block's text runs from right to left.
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
-    /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right.
-    void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip) const;
+    /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right. The library
+    /// keeps `firstIndent` at the left of the block's first line (its `text-indent`, and a list item's marker inside
+    /// it), which a right-to-left block keeps at its right, as browsers keep it at a line's start.
+    void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip,
+               int firstIndent) const;
 
 private:
     struct Paragraph;
@@ -172,7 +175,8 @@ public:
                     std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
                 width = maxWidth;
             }
-            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt);
+            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt,
+                             FirstIndent());
             if (clips)
                 HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
             LieAtTheStart(directions, maxWidth);
@@ -236,6 +240,17 @@ private:
         m_GivenPadding = {given("padding-left", this->m_css_padding.left),
                           given("padding-right", this->m_css_padding.right)};
         PadTheStart(false);
+    }
+
+    /// The room that the library keeps at the left of its first line, as it makes that line: its `text-indent`, and
+    /// an em for the marker of a list item inside it.
+    int FirstIndent() const {
+        const bool isMarkedInside = this->m_display == litehtml::display_list_item &&
+                                    this->m_list_style_type != litehtml::list_style_type_none &&
+                                    this->m_list_style_position == litehtml::list_style_position_inside;
+        const litehtml::css_length& indent = this->m_css_text_indent;
+        return (isMarkedInside ? this->get_font_size() : 0) +
+               (indent.val() != 0 ? indent.calc_percent(this->m_pos.width) : 0);
     }
 
     /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of

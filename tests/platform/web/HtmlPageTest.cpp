@@ -2036,7 +2036,25 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         EXPECT_EQ(text.place.Max().x, 370) << html;
         EXPECT_EQ(drawn.place.x, text.place.Max().x + space) << html;
     }
-    const HtmlPage bulleted = Plain("<ul dir=rtl><li>あ<ul><li>い</ul></ul><ul><li>う</ul>");
+    // Inside its item, at the right of the first line, which starts there, its text after it; as a paragraph's
+    // indent of its first line lies at its right.
+    for (const auto& [html, marker, space] : {
+             Marked{"<ol dir=rtl style='list-style-position: inside'><li>ね</ol>", ".1", 6},
+             Marked{"<ol dir=rtl style='list-style: inside hiragana'><li style='text-indent: 10px'>ね</ol>", "、あ", 0},
+         }) {
+        const HtmlPage page = Plain(html);
+        const HtmlPage::Item text = ItemOf(page, "ね");
+        const HtmlPage::Item drawn = ItemOf(page, marker);
+        ASSERT_EQ(drawn.text, marker) << html;
+        EXPECT_EQ(drawn.place.Max().x, std::string_view(html).find("10px") == std::string_view::npos ? 370 : 360)
+            << html;
+        EXPECT_EQ(text.place.Max().x + space, drawn.place.x) << html;
+    }
+    EXPECT_EQ(DrawnText(DrawnLines(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"))), "あ|い");
+    EXPECT_EQ(ItemOf(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"), "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"), "い").place.Max().x, 400);
+    const HtmlPage bulleted = Plain("<ul dir=rtl><li>あ<ul><li>い</ul></ul><ul><li>う</ul>"
+                                    "<ul dir=rtl style='list-style-position: inside'><li>え</ul>");
     EXPECT_EQ(ItemOf(bulleted, "あ").place.Max().x, 370);
     EXPECT_EQ(ItemOf(bulleted, "い").place.Max().x, 340);
     // The library's box, 7 px a side at 20 px, begins 20 px before a left-to-right item's text, 30 px from the left;
@@ -2047,10 +2065,13 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         if (item.text == "●" || item.text == "○")
             placed.push_back(item.place.x);
     }
-    ASSERT_EQ(placed.size(), 3u);
+    ASSERT_EQ(placed.size(), 4u);
     const float inBox = placed[2] - (30 - 20);
     EXPECT_EQ(placed[0], 370 + 13 + inBox);
     EXPECT_EQ(placed[1], 340 + 13 + inBox);
+    // Inside, at the right of the first line, whose text ends an em before the item's right edge.
+    EXPECT_EQ(placed[3], 370 - 7 + inBox);
+    EXPECT_EQ(ItemOf(bulleted, "え").place.Max().x, 350);
     // The page's own sides come first: a list that the page pads on its left keeps its room at its right, and one
     // that it pads on every side has what it says.
     EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding-left: 10px'><li>あ</ol>"), "あ").place.Max().x, 370);
