@@ -254,8 +254,8 @@ private:
     }
 
     /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of
-    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. One
-    /// whose margins the page sets to `auto` lies where they place it.
+    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. Margins
+    /// that the page sets to `auto` take up the room, and it lies where they place it.
     void LieAtTheStart(const Directions& directions, int room) {
         const litehtml::style_display display = this->m_display;
         const litehtml::element::ptr parent = this->parent();
@@ -263,8 +263,7 @@ private:
              display != litehtml::display_list_item) ||
             this->m_float != litehtml::float_none || this->m_el_position == litehtml::element_position_absolute ||
             this->m_el_position == litehtml::element_position_fixed || !parent ||
-            !directions.IsRightToLeft(parent.get()) || this->m_css_margins.left.is_predefined() ||
-            this->m_css_margins.right.is_predefined())
+            !directions.IsRightToLeft(parent.get()))
             return;
         this->m_pos.x += std::max(0, room - this->width());
     }

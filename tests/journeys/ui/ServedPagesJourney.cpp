@@ -955,4 +955,40 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
     EXPECT_FALSE(game.ShowsText("見えません"));
     EXPECT_TRUE(game.ShowsText("収まりません"));
     game.Screenshot("web/notice-right-to-left");
+
+    // A right-to-left list with its markers at its right, and a table with its first column there, at the right of
+    // the block, beside a left-to-right list for the look of both.
+    const std::string lists =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px } h2 { margin: 0 }"
+        " .rtl { width: 560px; border: 1px solid #c9a27a; padding: 4px 8px; float: left }"
+        " td, th { border: 1px solid #c9a27a; padding: 2px 12px } table { border-collapse: collapse }</style>"
+        "<h2>右から並ぶ一覧と表</h2><div dir=rtl class=rtl><ol><li>受け取り期限を確かめる<li>アイテムを選ぶ"
+        "<li>受け取る</ol><ul><li>限定ガチャ<li>ログインボーナス</ul><table><tr><th>日<th>内容<th>報酬<tr><td>一日目"
+        "<td>ログイン<td>ジェム×１００<tr><td>二日目<td>クエスト<td>チケット×１</table></div>"
+        "<ol style=\"margin-left: 620px; list-style-type: cjk-decimal\"><li>左から並ぶ一覧<li>比べて見る</ol>";
+    WebView::ReplaceNetwork([&](const std::string&) { return lists; });
+    root.WebView()->Open("お知らせ", "https://news.example/rtl-lists");
+    const auto listsView = game.Get<WebView>("WebView");
+    game.WaitUntil("the lists",
+                   [&] { return !listsView->IsLoading() && game.ShowsText("受け取り期限を確かめる"); });
+    game.RunFrames(10);
+    texts.clear();
+    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+        if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
+            texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
+                                      node.Size().y};
+        return false;
+    });
+    for (const char* shown : {".1", ".3", "受け取り期限を確かめる", "受け取る", "日", "内容", "報酬", "一日目",
+                              "ジェム×１００", "一、", "左から並ぶ一覧"})
+        ASSERT_TRUE(texts.contains(shown)) << shown;
+    // Each marker past its item's right edge, the items' text ending where the first column's does.
+    EXPECT_GT(texts[".1"].x, texts["受け取り期限を確かめる"].Max().x);
+    EXPECT_EQ(texts["受け取る"].Max().x, texts["受け取り期限を確かめる"].Max().x);
+    EXPECT_GT(texts["日"].x, texts["内容"].Max().x);
+    EXPECT_GT(texts["内容"].x, texts["報酬"].Max().x);
+    EXPECT_GT(texts["一日目"].x, texts["ジェム×１００"].Max().x);
+    // The left-to-right list's markers before its text.
+    EXPECT_LT(texts["一、"].Max().x, texts["左から並ぶ一覧"].x + 1);
+    game.Screenshot("web/notice-right-to-left-lists-and-table");
 }
