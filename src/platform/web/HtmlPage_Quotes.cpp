@@ -10,11 +10,14 @@ namespace {
 /// The marks that open and close a quotation at each depth, the last pair for any depth past them.
 using QuoteMarks = std::vector<std::pair<std::string, std::string>>;
 
-/// The marks of a language's quotations, outer and inner, as HTML's rendering rules give them, which take them from
-/// the common locale data, as the Unicode library on this machine holds it: by its tag, the longest that the
-/// element's language begins with, whole subtags at a time (`pt-PT` before `pt`, `zh-Hant-TW` as `zh-Hant`). A
-/// language that the table does not name takes “” and ‘’, as browsers give it; those that the data gives the same
-/// marks (`lv`, `mn`) are named all the same, so that each is seen to be read.
+/// The marks of a language's quotations, outer and inner, as HTML's rendering rules give them, which took them from
+/// the common locale data: by its tag, the longest that the element's language begins with, whole subtags at a time
+/// (`pt-PT` before `pt`, `zh-Hant-TW` as `zh-Hant`). A language that the table does not name takes “” and ‘’, as
+/// browsers give it; those that the data gives the same marks (`lv`, `mn`) are named all the same, so that each is
+/// seen to be read. Three rows keep the rules' marks where the locale data of the Unicode library on this machine
+/// has since moved: `cy` (“” with ‘’ there), `de-CH` (`de`'s „“ there) and `nl` (‘’ inside ‘’ there, which would
+/// not tell a quotation inside another from it). A fixed table draws a page the same on every player's machine,
+/// whatever version of that data it holds.
 struct LanguageMarks {
     std::string_view language;
     std::string_view open;
@@ -269,7 +272,11 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
             // A comment, which may hold a quote mark of its own.
             const size_t end = std::min(css.find("*/", at + 2), css.size());
             const size_t next = std::min(end + 2, css.size());
+            // One before a rule is no part of its selector or at-rule (`/* 告知 */ @media`).
+            const bool begins = Strings::Trim(std::string_view(written).substr(prelude)).empty();
             written.append(css.substr(at, next - at));
+            if (begins)
+                prelude = written.size();
             at = next - 1;
             continue;
         }

@@ -2161,6 +2161,8 @@ TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRule
              // A selector's string is read whole, inside a group of rules too.
              Case{R"(<style>p[title="Hi!"]::before { content: 'x' }</style><p title="Hi!">a)", "xa"},
              Case{R"(<style>@media all { p[title="!"]::before { content: '!' } }</style><p title="!">a)", "!a"},
+             Case{R"(<style>/* 告知 */ @media all { p[title="!"]::before { content: '!' } }</style><p title="!">a)",
+                  "!a"},
          }) {
         EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
     }
