@@ -139,10 +139,10 @@ std::string InRightToLeftOrder(std::string_view text) {
     ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), 1,
                   nullptr, &status);
     std::u16string drawn(units.size(), u'\0');
-    const int32_t length =
-        U_SUCCESS(status) ? ubidi_writeReordered(bidi.get(), reinterpret_cast<UChar*>(drawn.data()),
-                                                 static_cast<int32_t>(drawn.size()), UBIDI_DO_MIRRORING, &status)
-                          : 0;
+    const int32_t length = U_SUCCESS(status)
+                               ? ubidi_writeReordered(bidi.get(), reinterpret_cast<UChar*>(drawn.data()),
+                                                      static_cast<int32_t>(drawn.size()), UBIDI_DO_MIRRORING, &status)
+                               : 0;
     if (U_FAILURE(status))
         return std::string(text);
     drawn.resize(static_cast<size_t>(length));

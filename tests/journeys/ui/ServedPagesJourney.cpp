@@ -969,8 +969,7 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
     WebView::ReplaceNetwork([&](const std::string&) { return lists; });
     root.WebView()->Open("お知らせ", "https://news.example/rtl-lists");
     const auto listsView = game.Get<WebView>("WebView");
-    game.WaitUntil("the lists",
-                   [&] { return !listsView->IsLoading() && game.ShowsText("受け取り期限を確かめる"); });
+    game.WaitUntil("the lists", [&] { return !listsView->IsLoading() && game.ShowsText("受け取り期限を確かめる"); });
     game.RunFrames(10);
     texts.clear();
     game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {

@@ -2082,8 +2082,8 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
     HtmlPage table = Plain("<div dir=rtl><table><tr><td>一<td><a href=second>二</a><td>三<tr><td colspan=2>"
-                                 "上<td>下</table><p style='width: 100px'>段落<p style='width: 100px; margin: 0 auto'>"
-                                 "中</div><table dir=rtl><tr><td>甲<td>乙</table>");
+                           "上<td>下</table><p style='width: 100px'>段落<p style='width: 100px; margin: 0 auto'>"
+                           "中</div><table dir=rtl><tr><td>甲<td>乙</table>");
     EXPECT_EQ(DrawnText(DrawnLines(table)), "三二一|下上|段落|中|乙甲");
     EXPECT_EQ(ItemOf(table, "一").place.Max().x, 400 - 2 - 4);
     EXPECT_GT(ItemOf(table, "上").place.x, ItemOf(table, "三").place.Max().x);
