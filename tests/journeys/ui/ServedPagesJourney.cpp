@@ -928,18 +928,23 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
         "<p>左から読む段落に<bdi>abc!</bdi>が入ります。<p><marquee bgcolor=#f3dcc0>"
         "長いお知らせの文が一行に収まらずに箱の端で切れて見えなくなります。長いお知らせの文が一行に収まりません。"
         "ここから先は見えません。</marquee>";
-    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
-    root.WebView()->Open("お知らせ", "https://news.example/rtl");
-    const auto view = game.Get<WebView>("WebView");
-    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("。右から読む段落です"); });
-    game.RunFrames(10);
-    std::map<std::string, Rect> texts;
-    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
-        if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
-            texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
-                                      node.Size().y};
-        return false;
-    });
+    // Opens the page and gives where each run of its text is drawn, once the given text shows.
+    const auto shown = [&](const std::string& page, const std::string& address, std::string_view piece) {
+        WebView::ReplaceNetwork([page](const std::string&) { return page; });
+        root.WebView()->Open("お知らせ", address);
+        const auto view = game.Get<WebView>("WebView");
+        game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText(piece); });
+        game.RunFrames(10);
+        std::map<std::string, Rect> texts;
+        game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+            if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
+                texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
+                                          node.Size().y};
+            return false;
+        });
+        return texts;
+    };
+    std::map<std::string, Rect> texts = shown(notice, "https://news.example/rtl", "。右から読む段落です");
     // Each right-to-left line ending at the block's right, the isolated runs in their order from the right, the
     // paragraph's closing mark at its left; the marquee at the right of its line, the end of its text in its box.
     ASSERT_TRUE(texts.contains("。右から読む段落です") && texts.contains(" Ver.2.1") && texts.contains(" 更新") &&
@@ -966,18 +971,7 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
         "<li>受け取る</ol><ul><li>限定ガチャ<li>ログインボーナス</ul><table><tr><th>日<th>内容<th>報酬<tr><td>一日目"
         "<td>ログイン<td>ジェム×１００<tr><td>二日目<td>クエスト<td>チケット×１</table></div>"
         "<ol style=\"margin-left: 620px; list-style-type: cjk-decimal\"><li>左から並ぶ一覧<li>比べて見る</ol>";
-    WebView::ReplaceNetwork([&](const std::string&) { return lists; });
-    root.WebView()->Open("お知らせ", "https://news.example/rtl-lists");
-    const auto listsView = game.Get<WebView>("WebView");
-    game.WaitUntil("the lists", [&] { return !listsView->IsLoading() && game.ShowsText("受け取り期限を確かめる"); });
-    game.RunFrames(10);
-    texts.clear();
-    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
-        if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
-            texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
-                                      node.Size().y};
-        return false;
-    });
+    texts = shown(lists, "https://news.example/rtl-lists", "受け取り期限を確かめる");
     for (const char* shown : {".1", ".3", "受け取り期限を確かめる", "受け取る", "日", "内容", "報酬", "一日目",
                               "ジェム×１００", "一、", "左から並ぶ一覧"})
         ASSERT_TRUE(texts.contains(shown)) << shown;
