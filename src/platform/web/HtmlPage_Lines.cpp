@@ -71,19 +71,36 @@ Direction OwnDirection(const litehtml::element& element) {
     return marked;
 }
 
-/// How an element overrides the order of its text: a `bdo`, and an element whose `unicode-bidi` says, as browsers read
-/// it, sets its letters in its own direction whatever they are; a `bdo`'s text, and that of `isolate-override`, is
-/// isolated from what lies around it too.
-enum class Overrides : uint8_t { None, Embedded, Isolated };
+/// What an element does to the order of its text, as its `unicode-bidi` says, or else as HTML's rendering rules give
+/// it: an element with a `dir`, a `bdi` and an `output` isolate their text, and a `bdo` isolates and overrides it.
+/// An element that says none of these leaves its text in the paragraph's runs, whatever its `direction`, as in
+/// browsers; one that embeds its text or overrides it (`embed`, `bidi-override`) opens a level that runs on into
+/// what lies beside it, where an isolate is a run of its own.
+enum class Bidi : uint8_t { Normal, Embed, Isolate, Plaintext, Override, IsolateOverride };
 
-Overrides OverridesOf(const litehtml::element& element) {
-    if (std::string_view(element.get_tagName()) == "bdo")
-        return Overrides::Isolated;
+Bidi BidiOf(const litehtml::element& element) {
     const char* const style = element.get_style_property("unicode-bidi", false, nullptr);
     const std::string_view value = Strings::Trim(style ? style : "");
-    if (Strings::EqualsIgnoreCase(value, "bidi-override"))
-        return Overrides::Embedded;
-    return Strings::EqualsIgnoreCase(value, "isolate-override") ? Overrides::Isolated : Overrides::None;
+    constexpr std::pair<std::string_view, Bidi> VALUES[] = {
+        {"normal", Bidi::Normal},
+        {"embed", Bidi::Embed},
+        {"isolate", Bidi::Isolate},
+        {"bidi-override", Bidi::Override},
+        {"isolate-override", Bidi::IsolateOverride},
+        {"plaintext", Bidi::Plaintext},
+    };
+    for (const auto& [name, bidi] : VALUES) {
+        if (Strings::EqualsIgnoreCase(value, name))
+            return bidi;
+    }
+    const std::string_view tag = element.get_tagName();
+    if (tag == "bdo")
+        return Bidi::IsolateOverride;
+    return tag == "bdi" || tag == "output" || element.get_attr("dir") ? Bidi::Isolate : Bidi::Normal;
+}
+
+bool Overrides(Bidi bidi) {
+    return bidi == Bidi::Override || bidi == Bidi::IsolateOverride;
 }
 
 constexpr char16_t OBJECT = u'\uFFFC';
@@ -93,6 +110,8 @@ constexpr char16_t LEFT_TO_RIGHT_ISOLATE = u'\u2066';
 constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
 constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
 constexpr char16_t POP_ISOLATE = u'\u2069';
+constexpr char16_t LEFT_TO_RIGHT_EMBEDDING = u'\u202A';
+constexpr char16_t RIGHT_TO_LEFT_EMBEDDING = u'\u202B';
 constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = u'\u202D';
 constexpr char16_t RIGHT_TO_LEFT_OVERRIDE = u'\u202E';
 constexpr char16_t POP_FORMATTING = u'\u202C';
@@ -230,7 +249,7 @@ void Directions::Find(const litehtml::element::ptr& root) {
         litehtml::element* parent;
         size_t next;
         bool isRightToLeft;
-        /// What opens its text, none where it gives none: an isolate, and an override inside it.
+        /// What opens its text, none where it gives none: an isolate, and an override or an embedding inside it.
         char16_t isolate;
         char16_t override;
     };
@@ -261,9 +280,9 @@ void Directions::Find(const litehtml::element::ptr& root) {
         };
         // A block that overrides sets the text of each of its paragraphs in its direction, though not that of the
         // blocks inside it, which are paragraphs of their own.
-        const char16_t blockOverride = OverridesOf(*block) == Overrides::None ? 0
-                                       : isRightToLeft                        ? RIGHT_TO_LEFT_OVERRIDE
-                                                                              : LEFT_TO_RIGHT_OVERRIDE;
+        const char16_t blockOverride = !Overrides(BidiOf(*block)) ? 0
+                                       : isRightToLeft            ? RIGHT_TO_LEFT_OVERRIDE
+                                                                  : LEFT_TO_RIGHT_OVERRIDE;
         open.assign({{block, 0, isRightToLeft, 0, blockOverride}});
         // What the elements around it give the text that follows a break or a block inside them, as browsers carry
         // an element's isolate and override on past a line's end: the algorithm ends every one at a paragraph's.
@@ -295,23 +314,25 @@ void Directions::Find(const litehtml::element::ptr& root) {
             case Role::Text: paragraph.AddText(child.get()); break;
             case Role::Inline: {
                 const Direction direction = OwnDirection(*child);
-                const Overrides overrides = OverridesOf(*child);
+                const Bidi bidi = BidiOf(*child);
                 const bool isRightToLeftInside =
                     direction == Direction::RightToLeft ||
                     ((direction == Direction::Inherited || direction == Direction::Auto) && within);
                 // An override's text is set in its direction whatever its letters, a line at a time as it breaks
-                // (`Order`); one that isolates takes no direction from its text.
-                const bool isOverride = overrides != Overrides::None;
-                // An element with a direction of its own isolates its text, unless its style only overrides it.
-                const bool isolates = overrides == Overrides::Isolated ||
-                                      (overrides == Overrides::None && direction != Direction::Inherited);
-                const char16_t isolate = !isolates                                     ? char16_t{0}
-                                         : direction == Direction::Auto && !isOverride ? FIRST_STRONG_ISOLATE
-                                         : isRightToLeftInside                         ? RIGHT_TO_LEFT_ISOLATE
-                                                                                       : LEFT_TO_RIGHT_ISOLATE;
-                const char16_t override = !isOverride           ? char16_t{0}
-                                          : isRightToLeftInside ? RIGHT_TO_LEFT_OVERRIDE
-                                                                : LEFT_TO_RIGHT_OVERRIDE;
+                // (`Order`); an embedding's by its letters, at a level of its own. An isolate takes its direction
+                // from its text where it has `dir=auto`, or is a `bdi` without a direction, unless it overrides.
+                // One of `plaintext` takes its direction from its text, whatever its own.
+                const bool isolates = bidi == Bidi::Isolate || bidi == Bidi::Plaintext || bidi == Bidi::IsolateOverride;
+                const bool isFirstStrong =
+                    bidi == Bidi::Plaintext || (direction == Direction::Auto && !Overrides(bidi));
+                const char16_t isolate = !isolates             ? char16_t{0}
+                                         : isFirstStrong       ? FIRST_STRONG_ISOLATE
+                                         : isRightToLeftInside ? RIGHT_TO_LEFT_ISOLATE
+                                                               : LEFT_TO_RIGHT_ISOLATE;
+                const char16_t override =
+                    Overrides(bidi)       ? (isRightToLeftInside ? RIGHT_TO_LEFT_OVERRIDE : LEFT_TO_RIGHT_OVERRIDE)
+                    : bidi == Bidi::Embed ? (isRightToLeftInside ? RIGHT_TO_LEFT_EMBEDDING : LEFT_TO_RIGHT_EMBEDDING)
+                                          : char16_t{0};
                 if (isolate != 0)
                     paragraph.text += isolate;
                 if (override != 0)

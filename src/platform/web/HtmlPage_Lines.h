@@ -27,11 +27,12 @@ inline bool KeepsItsLine(litehtml::white_space space) {
 /// text, and each line set in the order of its words' levels once it has broken. A block's direction is its own
 /// `direction`, else its `dir` (`auto` takes that of its first strong letter), else its parent's; a right-to-left
 /// block's lines start at the right and align there, unless its `text-align` says otherwise. Inside a paragraph, an
-/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text is isolated and set in
-/// its own direction whatever its letters, as is that of an element whose `unicode-bidi` overrides, each of its
-/// lines reversed as it breaks where its direction is right to left, each word drawn from its end. Japanese and
-/// Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks between them change
-/// places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
+/// element with a `dir`, a `bdi` and an `output` isolate their text in their own direction, and one whose
+/// `unicode-bidi` says embeds or isolates it; a `direction` alone leaves it in the paragraph's runs. A `bdo`'s text
+/// is isolated and set in its own direction whatever its letters, as is that of an element whose `unicode-bidi`
+/// overrides, each of its lines reversed as it breaks where its direction is right to left, each word drawn from its
+/// end. Japanese and Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks
+/// between them change places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
 ///
 /// A word whose letters lie at different levels (`お知らせ。` in a right-to-left paragraph) is split where they change,
 /// before the joints are found, which keep its pieces together as they keep a word across elements (`Joints`).

@@ -1946,6 +1946,24 @@ TEST(HtmlPage, IsolatesGoOnPastABreakInsideThemAndThoseSideBySideAreEachOrderedA
     }
 }
 
+TEST(HtmlPage, AnInlineElementsDirectionOrdersItsTextOnlyWhereItEmbedsIsolatesOrOverridesIt) {
+    for (const auto& [html, lines] : {
+             // A direction alone leaves the text in the paragraph's runs, as in browsers.
+             std::pair{"<p>x <span style='direction: rtl'>abc!</span> y</p>", "x abc! y"},
+             std::pair{"<p>x <span style='direction: rtl; unicode-bidi: embed'>abc!</span> y</p>", "x !abc y"},
+             std::pair{"<p>x <span style='direction: rtl; unicode-bidi: isolate'>abc!</span> y</p>", "x !abc y"},
+             // Embeddings side by side run on into one another, where isolates are each alone.
+             std::pair{"<p>abc<span style='direction: rtl; unicode-bidi: embed'>אב</span>"
+                       "<span style='direction: rtl; unicode-bidi: embed'>גד</span></p>",
+                       "abcדגבא"},
+             std::pair{"<p dir=rtl>שלום <span style='unicode-bidi: plaintext'>abc!</span></p>", "abc! םולש"},
+             // An `output` isolates its text, which an override around it does not reach.
+             std::pair{"<p><bdo dir=rtl>ab<output>cd</output></bdo></p>", "cdba"},
+         }) {
+        EXPECT_EQ(DrawnText(DrawnLines(Plain(html))), lines) << html;
+    }
+}
+
 TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
     enum class Side { Left, Right };
     struct Case {
