@@ -384,6 +384,10 @@ private:
         };
         const int rows = m_grid->rows_count();
         const int columns = m_grid->cols_count();
+        // The first column lies along the table's right side where it runs from right to left (`MirrorColumns`).
+        const bool isRightToLeft = IsRightToLeft();
+        const int leftmost = isRightToLeft ? columns - 1 : 0;
+        const int rightmost = isRightToLeft ? 0 : columns - 1;
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 litehtml::table_cell* const cell = m_grid->cell(column, row);
@@ -391,9 +395,9 @@ private:
                     hide(cell, &litehtml::css_borders::top);
                 if (row == rows - 1 && m_css_borders.bottom.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::bottom);
-                if (column == 0 && m_css_borders.left.style == litehtml::border_style_hidden)
+                if (column == leftmost && m_css_borders.left.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::left);
-                if (column == columns - 1 && m_css_borders.right.style == litehtml::border_style_hidden)
+                if (column == rightmost && m_css_borders.right.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::right);
             }
         }

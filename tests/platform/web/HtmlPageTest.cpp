@@ -2111,6 +2111,22 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
     EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // Its frame's sides and the lines between its cells are those of a left-to-right table mirrored: the side that
+    // `lhs` frames, and the cells' edges along the sides that it hides.
+    const auto edges = [](const std::string& table, bool mirrored) {
+        std::vector<std::tuple<float, float, float, float>> found;
+        for (const Rect& box : BoxesOf(Plain(table)))
+            found.emplace_back(mirrored ? 400 - box.Max().x : box.x, box.y, box.width, box.height);
+        std::ranges::sort(found);
+        return found;
+    };
+    for (const auto& [frame, mirror] :
+         {std::pair{"lhs", "rhs"}, std::pair{"rhs", "lhs"}, std::pair{"vsides", "vsides"}}) {
+        const std::string cells = "<tr><td>あ<td>あ<tr><td>あ<td>あ</table>";
+        EXPECT_EQ(edges(fmt::format("<table dir=rtl style='width: 100%' frame={} rules=all>{}", frame, cells), false),
+                  edges(fmt::format("<table style='width: 100%' frame={} rules=all>{}", mirror, cells), true))
+            << frame;
+    }
 }
 
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
