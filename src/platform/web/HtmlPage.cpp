@@ -174,7 +174,8 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(name, WithListStyleTypes(WithMarksKeptInStrings(value)).c_str());
+            return Element::set_attr(
+                name, WithListStyleTypes(WithMarksKeptInStrings(value, SheetText::Declarations)).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {
@@ -325,6 +326,8 @@ public:
         const int width = PageElement::render(x, y, maxWidth, secondPass);
         PlaceCaptionsBelow();
         HideEdgesOfHiddenSides();
+        if (IsRightToLeft())
+            MirrorColumns();
         return width;
     }
 
@@ -342,6 +345,32 @@ private:
         return Strings::EqualsIgnoreCase(caption.get_style_property("caption-side", false, ""), "bottom");
     }
 
+    /// A right-to-left table's columns from its right, its first at its right edge, as browsers set them: the library
+    /// sets them from its left whatever the direction. Each cell and column is mirrored about the table's content,
+    /// which the cells are placed in.
+    void MirrorColumns() {
+        if (!m_grid)
+            return;
+        const int width = m_pos.width;
+        std::unordered_set<const litehtml::element*> mirrored;
+        for (int row = 0; row < m_grid->rows_count(); ++row) {
+            for (int column = 0; column < m_grid->cols_count(); ++column) {
+                litehtml::table_cell* const cell = m_grid->cell(column, row);
+                if (!cell || !cell->el || !mirrored.insert(cell->el.get()).second)
+                    continue;
+                litehtml::position& place = cell->el->get_position();
+                const int right = place.x + place.width + cell->el->content_margins_right();
+                place.x = width - right + cell->el->content_margins_left();
+            }
+        }
+        for (int column = 0; column < m_grid->cols_count(); ++column) {
+            litehtml::table_column& at = m_grid->column(column);
+            const int left = at.left;
+            at.left = width - at.right;
+            at.right = width - left;
+        }
+    }
+
     /// Where the cells share their edges with the table's (`border-collapse: collapse`, as `rules` gives it), a side
     /// of the table's that is hidden hides the edges of the cells along it, as browsers resolve the edges that meet;
     /// the library draws each cell's own.
@@ -355,6 +384,10 @@ private:
         };
         const int rows = m_grid->rows_count();
         const int columns = m_grid->cols_count();
+        // The first column lies along the table's right side where it runs from right to left (`MirrorColumns`).
+        const bool isRightToLeft = IsRightToLeft();
+        const int leftmost = isRightToLeft ? columns - 1 : 0;
+        const int rightmost = isRightToLeft ? 0 : columns - 1;
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 litehtml::table_cell* const cell = m_grid->cell(column, row);
@@ -362,9 +395,9 @@ private:
                     hide(cell, &litehtml::css_borders::top);
                 if (row == rows - 1 && m_css_borders.bottom.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::bottom);
-                if (column == 0 && m_css_borders.left.style == litehtml::border_style_hidden)
+                if (column == leftmost && m_css_borders.left.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::left);
-                if (column == columns - 1 && m_css_borders.right.style == litehtml::border_style_hidden)
+                if (column == rightmost && m_css_borders.right.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::right);
             }
         }
@@ -503,14 +536,19 @@ public:
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
-        if (!m_Marker || get_display() != litehtml::display_list_item ||
+        const bool isShapeAtTheRight =
+            !m_Marker && IsRightToLeft() && !get_style_property("list-style-image", true, nullptr);
+        if ((!m_Marker && !isShapeAtTheRight) || get_display() != litehtml::display_list_item ||
             m_list_style_type == litehtml::list_style_type_none)
             return PageElement::draw(hdc, x, y, clip);
         // Its background, with no marker of the library's.
         const litehtml::list_style_type style = std::exchange(m_list_style_type, litehtml::list_style_type_none);
         PageElement::draw(hdc, x, y, clip);
         m_list_style_type = style;
-        DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
+        if (m_Marker)
+            DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
+        else
+            DrawShapeAtTheRight(hdc, x + m_pos.x, y + m_pos.y);
     }
 
 private:
@@ -525,15 +563,42 @@ private:
     /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
     /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
     /// of the block's text, which the library's place for it a third of an em into the item overlapped.
+    ///
+    /// A right-to-left item's is mirrored, past its right edge or at the right of its first line, which starts there
+    /// (`Directions::Order`), and drawn as a right-to-left line draws its text (`1.` as `.1`), as browsers draw it.
     void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
         const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
                               m_boxes.front()->get_type() == litehtml::box_line;
-        const int begin = !isInside ? left - MarkerWidth() : left + m_PageIndent;
-        container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
+        const bool isRightToLeft = IsRightToLeft();
+        const int right = left + m_pos.width;
+        const int begin = isInside ? (isRightToLeft ? right - m_PageIndent - width : left + m_PageIndent)
+                                   : (isRightToLeft ? right + MarkerWidth() - width : left - MarkerWidth());
+        const std::string text = isRightToLeft ? InRightToLeftOrder(m_Marker->text) : m_Marker->text;
+        container.draw_text(hdc, text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
+    }
+
+    /// A shape (`disc`, `circle`, `square`) of a right-to-left item, in the library's box for it mirrored about the
+    /// item's content: outside, as far past its right edge as the library sets it before its left; inside, at the
+    /// right of its first line, where the library sets it at the left.
+    void DrawShapeAtTheRight(litehtml::uint_ptr hdc, int left, int top) {
+        const int fontSize = get_font_size();
+        litehtml::list_marker marker{.image = {},
+                                     .baseurl = nullptr,
+                                     .marker_type = m_list_style_type,
+                                     .color = get_color("color", true, litehtml::web_color(0, 0, 0)),
+                                     .pos = {},
+                                     .index = -1,
+                                     .font = get_font()};
+        marker.pos.width = fontSize - fontSize * 2 / 3;
+        marker.pos.height = marker.pos.width;
+        marker.pos.y = top + line_height() / 2 - marker.pos.height / 2;
+        marker.pos.x = left + m_pos.width - marker.pos.width +
+                       (m_list_style_position == litehtml::list_style_position_outside ? fontSize : 0);
+        get_document()->container()->draw_list_marker(hdc, marker);
     }
 
     std::optional<ListMarker> m_Marker;
@@ -628,7 +693,7 @@ public:
     void SetText(const std::string& text) {
         const litehtml::document::ptr document = get_document();
         // In words and spaces, as the parser splits the page's text, a space for each run of spaces; each character
-        // stays whole with its marks (`Override`).
+        // stays whole with its marks (`Unicode::RightToLeft`).
         bool isSpace = false;
         document->container()->split_text(
             text.c_str(),
@@ -852,104 +917,6 @@ void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
     }
 }
 
-/// Whether an element's `dir` makes it right-to-left, as HTML reads the attribute: `rtl` or `ltr` in any case, with no
-/// spaces around it; `auto` by its first strong character, which is left to right in the Japanese and English that
-/// the game's pages are written in; none for any other value, or none at all, where it takes its parent's direction.
-std::optional<bool> DirectionOf(const litehtml::element& element) {
-    const char* const direction = element.get_attr("dir");
-    if (!direction)
-        return std::nullopt;
-    if (Strings::EqualsIgnoreCase(direction, "rtl"))
-        return true;
-    if (Strings::EqualsIgnoreCase(direction, "ltr") || Strings::EqualsIgnoreCase(direction, "auto"))
-        return false;
-    return std::nullopt;
-}
-
-bool IsRightToLeft(const litehtml::element& element) {
-    for (const litehtml::element* at = &element; at; at = at->parent().get()) {
-        if (const std::optional<bool> isRightToLeft = DirectionOf(*at))
-            return *isRightToLeft;
-    }
-    return false;
-}
-
-/// What a right-to-left override (`bdo`) holds, set from its end back to its start, as browsers draw it: its words and
-/// elements in the reverse order, each word's characters reversed and mirrored (`Unicode::RightToLeft`), and what an
-/// inline element inside holds reversed as well. What keeps its own order is moved whole: an element that isolates its
-/// text (one with a `dir` of its own, `bdi`, `output`), an inline block, and another override, which takes its own
-/// direction (`ReverseOverrides`). A break (`br`) or a block ends a line, and the lines keep their order: browsers
-/// reverse each line, and a block inside is a paragraph of its own, which the override does not reach. A line that
-/// breaks by its width alone is reversed whole before it breaks, so one that takes more than a line begins with its
-/// end; a break inside an element inside the override reverses that element's lines alone.
-void Override(litehtml::element& element) {
-    auto* const tag = dynamic_cast<litehtml::html_tag*>(&element);
-    if (!tag)
-        return;
-    const auto isInline = [](const litehtml::element& child) {
-        const litehtml::style_display display = child.get_display();
-        return display == litehtml::display_inline || display == litehtml::display_inline_text ||
-               display == litehtml::display_inline_block || display == litehtml::display_inline_table ||
-               display == litehtml::display_none;
-    };
-    const auto isLineEnd = [&](const litehtml::element& child) {
-        return std::string_view(child.get_tagName()) == "br" || !isInline(child);
-    };
-    const auto reversed = [&](const litehtml::element::ptr& child) -> litehtml::element::ptr {
-        if (dynamic_cast<litehtml::el_text*>(child.get())) {
-            std::string text;
-            child->get_text(text);
-            const std::string drawn = Utf8::Encode(Unicode::RightToLeft(Utf8::Decode(text)));
-            const litehtml::document::ptr document = child->get_document();
-            litehtml::element::ptr made = dynamic_cast<litehtml::el_space*>(child.get())
-                                              ? std::make_shared<litehtml::el_space>(drawn.c_str(), document)
-                                              : std::make_shared<litehtml::el_text>(drawn.c_str(), document);
-            made->parent(element.shared_from_this());
-            made->parse_styles(false);
-            return made;
-        }
-        const std::string_view name = child->get_tagName();
-        if (child->get_display() == litehtml::display_inline && !child->get_attr("dir") && name != "bdi" &&
-            name != "output" && name != "bdo")
-            Override(*child);
-        return child;
-    };
-    litehtml::elements_vector& children = tag->children();
-    litehtml::elements_vector drawn;
-    drawn.reserve(children.size());
-    for (size_t begin = 0; begin <= children.size();) {
-        size_t end = begin;
-        while (end < children.size() && !isLineEnd(*children[end]))
-            ++end;
-        for (size_t i = end; i-- > begin;)
-            drawn.push_back(reversed(children[i]));
-        if (end < children.size())
-            drawn.push_back(children[end]);
-        begin = end + 1;
-    }
-    children = std::move(drawn);
-}
-
-/// Reverses what each right-to-left override holds (`Override`): a `bdo` whose `dir` is `rtl`, or that has none and
-/// lies in a right-to-left element, another override among them. Once the page is styled, so that a line's blocks
-/// and breaks are known, and after its quotations' marks are written, which an override reverses with their text.
-void ReverseOverrides(litehtml::element& root) {
-    std::vector<litehtml::element*> overrides;
-    // Walked without recursion.
-    std::vector<litehtml::element*> left{&root};
-    while (!left.empty()) {
-        litehtml::element& element = *left.back();
-        left.pop_back();
-        if (std::string_view(element.get_tagName()) == "bdo" && IsRightToLeft(element))
-            overrides.push_back(&element);
-        for (size_t i = 0; i < element.get_children_count(); ++i)
-            left.push_back(element.get_child(static_cast<int>(i)).get());
-    }
-    // Each reverses its own text alone, so the order does not matter.
-    for (litehtml::element* const element : overrides)
-        Override(*element);
-}
-
 /// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
 /// marks in its strings (`WithMarksKeptInStrings`).
 class PageStyle final : public litehtml::el_style {
@@ -1034,7 +1001,6 @@ public:
         Disclose(*m_Document->root(), toggled);
         NumberLists(*m_Document->root());
         WriteQuoteMarks(*m_Document->root());
-        ReverseOverrides(*m_Document->root());
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view

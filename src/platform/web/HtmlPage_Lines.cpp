@@ -71,6 +71,38 @@ Direction OwnDirection(const litehtml::element& element) {
     return marked;
 }
 
+/// What an element does to the order of its text, as its `unicode-bidi` says, or else as HTML's rendering rules give
+/// it: an element with a `dir`, a `bdi` and an `output` isolate their text, and a `bdo` isolates and overrides it.
+/// An element that says none of these leaves its text in the paragraph's runs, whatever its `direction`, as in
+/// browsers; one that embeds its text or overrides it (`embed`, `bidi-override`) opens a level that runs on into
+/// what lies beside it, where an isolate is a run of its own.
+enum class Bidi : uint8_t { Normal, Embed, Isolate, Plaintext, Override, IsolateOverride };
+
+Bidi BidiOf(const litehtml::element& element) {
+    const char* const style = element.get_style_property("unicode-bidi", false, nullptr);
+    const std::string_view value = Strings::Trim(style ? style : "");
+    constexpr std::pair<std::string_view, Bidi> VALUES[] = {
+        {"normal", Bidi::Normal},
+        {"embed", Bidi::Embed},
+        {"isolate", Bidi::Isolate},
+        {"bidi-override", Bidi::Override},
+        {"isolate-override", Bidi::IsolateOverride},
+        {"plaintext", Bidi::Plaintext},
+    };
+    for (const auto& [name, bidi] : VALUES) {
+        if (Strings::EqualsIgnoreCase(value, name))
+            return bidi;
+    }
+    const std::string_view tag = element.get_tagName();
+    if (tag == "bdo")
+        return Bidi::IsolateOverride;
+    return tag == "bdi" || tag == "output" || element.get_attr("dir") ? Bidi::Isolate : Bidi::Normal;
+}
+
+bool Overrides(Bidi bidi) {
+    return bidi == Bidi::Override || bidi == Bidi::IsolateOverride;
+}
+
 constexpr char16_t OBJECT = u'\uFFFC';
 /// A line break ends a paragraph's run of levels, as browsers order text.
 constexpr char16_t LINE_BREAK = u'\n';
@@ -78,7 +110,10 @@ constexpr char16_t LEFT_TO_RIGHT_ISOLATE = u'\u2066';
 constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
 constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
 constexpr char16_t POP_ISOLATE = u'\u2069';
+constexpr char16_t LEFT_TO_RIGHT_EMBEDDING = u'\u202A';
+constexpr char16_t RIGHT_TO_LEFT_EMBEDDING = u'\u202B';
 constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = u'\u202D';
+constexpr char16_t RIGHT_TO_LEFT_OVERRIDE = u'\u202E';
 constexpr char16_t POP_FORMATTING = u'\u202C';
 
 /// Whether a letter takes a paragraph of left-to-right text out of its plain order.
@@ -106,6 +141,38 @@ std::pair<int, int> RoomOf(const litehtml::element& block, litehtml::element& wo
 }
 
 } // namespace
+
+std::string InRightToLeftOrder(std::string_view text) {
+    const std::u32string codes = Utf8::Decode(text);
+    std::u16string units;
+    for (const char32_t code : codes) {
+        if (code > 0xFFFF) {
+            units += static_cast<char16_t>(U16_LEAD(code));
+            units += static_cast<char16_t>(U16_TRAIL(code));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), &ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), 1,
+                  nullptr, &status);
+    std::u16string drawn(units.size(), u'\0');
+    const int32_t length = U_SUCCESS(status)
+                               ? ubidi_writeReordered(bidi.get(), reinterpret_cast<UChar*>(drawn.data()),
+                                                      static_cast<int32_t>(drawn.size()), UBIDI_DO_MIRRORING, &status)
+                               : 0;
+    if (U_FAILURE(status))
+        return std::string(text);
+    drawn.resize(static_cast<size_t>(length));
+    std::u32string drawnCodes;
+    for (int32_t at = 0; at < length;) {
+        UChar32 code = 0;
+        U16_NEXT(drawn.data(), at, length, code);
+        drawnCodes += static_cast<char32_t>(code);
+    }
+    return Utf8::Encode(drawnCodes);
+}
 
 void HideWhatOverflows(const litehtml::element& block, const litehtml::box::vector& boxes, int width) {
     litehtml::elements_vector words;
@@ -170,6 +237,7 @@ struct Directions::Paragraph {
 
 void Directions::Find(const litehtml::element::ptr& root) {
     m_Levels.clear();
+    m_Edges.clear();
     m_RightToLeft.clear();
     m_BlockLevels.clear();
     Paragraph paragraph;
@@ -181,9 +249,9 @@ void Directions::Find(const litehtml::element::ptr& root) {
         litehtml::element* parent;
         size_t next;
         bool isRightToLeft;
-        /// What closes its text: an isolate's end, and an override's before it.
-        bool isolates;
-        bool overrides;
+        /// What opens its text, none where it gives none: an isolate, and an override or an embedding inside it.
+        char16_t isolate;
+        char16_t override;
     };
     std::vector<Block> blocks{{root.get(), false}};
     std::vector<Open> open;
@@ -210,13 +278,31 @@ void Directions::Find(const litehtml::element::ptr& root) {
             Resolve(paragraph, block);
             paragraph.Clear();
         };
-        open.assign({{block, 0, isRightToLeft, false, false}});
+        // A block that overrides sets the text of each of its paragraphs in its direction, though not that of the
+        // blocks inside it, which are paragraphs of their own.
+        const char16_t blockOverride = !Overrides(BidiOf(*block)) ? 0
+                                       : isRightToLeft            ? RIGHT_TO_LEFT_OVERRIDE
+                                                                  : LEFT_TO_RIGHT_OVERRIDE;
+        open.assign({{block, 0, isRightToLeft, 0, blockOverride}});
+        // What the elements around it give the text that follows a break or a block inside them, as browsers carry
+        // an element's isolate and override on past a line's end: the algorithm ends every one at a paragraph's.
+        const auto reopen = [&] {
+            for (const Open& around : open) {
+                for (const char16_t control : {around.isolate, around.override}) {
+                    if (control != 0)
+                        paragraph.text += control;
+                }
+                paragraph.turns =
+                    paragraph.turns || ((around.isolate != 0 || around.override != 0) && around.isRightToLeft);
+            }
+        };
+        reopen();
         while (!open.empty()) {
             Open& at = open.back();
             if (at.next == at.parent->get_children_count()) {
-                if (at.overrides)
+                if (at.override != 0 && open.size() > 1)
                     paragraph.text += POP_FORMATTING;
-                if (at.isolates)
+                if (at.isolate != 0)
                     paragraph.text += POP_ISOLATE;
                 open.pop_back();
                 continue;
@@ -228,22 +314,31 @@ void Directions::Find(const litehtml::element::ptr& root) {
             case Role::Text: paragraph.AddText(child.get()); break;
             case Role::Inline: {
                 const Direction direction = OwnDirection(*child);
-                const bool isOverride = std::string_view(child->get_tagName()) == "bdo";
+                const Bidi bidi = BidiOf(*child);
                 const bool isRightToLeftInside =
                     direction == Direction::RightToLeft ||
                     ((direction == Direction::Inherited || direction == Direction::Auto) && within);
-                const bool isolates = direction != Direction::Inherited || isOverride;
-                // An override's text is in the order that it is drawn in already, reversed where it runs from right
-                // to left (`ReverseOverrides`): it is isolated and kept in that order.
-                if (isolates)
-                    paragraph.text += isOverride                     ? LEFT_TO_RIGHT_ISOLATE
-                                      : direction == Direction::Auto ? FIRST_STRONG_ISOLATE
-                                      : isRightToLeftInside          ? RIGHT_TO_LEFT_ISOLATE
-                                                                     : LEFT_TO_RIGHT_ISOLATE;
-                if (isOverride)
-                    paragraph.text += LEFT_TO_RIGHT_OVERRIDE;
-                paragraph.turns = paragraph.turns || (isolates && isRightToLeftInside && !isOverride);
-                open.push_back({child.get(), 0, isRightToLeftInside, isolates, isOverride});
+                // An override's text is set in its direction whatever its letters, a line at a time as it breaks
+                // (`Order`); an embedding's by its letters, at a level of its own. An isolate takes its direction
+                // from its text where it has `dir=auto`, or is a `bdi` without a direction, unless it overrides.
+                // One of `plaintext` takes its direction from its text, whatever its own.
+                const bool isolates = bidi == Bidi::Isolate || bidi == Bidi::Plaintext || bidi == Bidi::IsolateOverride;
+                const bool isFirstStrong =
+                    bidi == Bidi::Plaintext || (direction == Direction::Auto && !Overrides(bidi));
+                const char16_t isolate = !isolates             ? char16_t{0}
+                                         : isFirstStrong       ? FIRST_STRONG_ISOLATE
+                                         : isRightToLeftInside ? RIGHT_TO_LEFT_ISOLATE
+                                                               : LEFT_TO_RIGHT_ISOLATE;
+                const char16_t override =
+                    Overrides(bidi)       ? (isRightToLeftInside ? RIGHT_TO_LEFT_OVERRIDE : LEFT_TO_RIGHT_OVERRIDE)
+                    : bidi == Bidi::Embed ? (isRightToLeftInside ? RIGHT_TO_LEFT_EMBEDDING : LEFT_TO_RIGHT_EMBEDDING)
+                                          : char16_t{0};
+                if (isolate != 0)
+                    paragraph.text += isolate;
+                if (override != 0)
+                    paragraph.text += override;
+                paragraph.turns = paragraph.turns || ((isolate != 0 || override != 0) && isRightToLeftInside);
+                open.push_back({child.get(), 0, isRightToLeftInside, isolate, override});
                 break;
             }
             case Role::Object:
@@ -251,11 +346,17 @@ void Directions::Find(const litehtml::element::ptr& root) {
                 blocks.push_back({child.get(), within});
                 break;
             case Role::OutOfFlow: blocks.push_back({child.get(), within}); break;
-            case Role::Block:
+            case Role::Block: {
+                const bool isInBlock = at.parent == block;
                 resolve();
-                blocks.push_back({child.get(), at.parent == block ? isRightToLeft : within});
+                reopen();
+                blocks.push_back({child.get(), isInBlock ? isRightToLeft : within});
                 break;
-            case Role::LineBreak: paragraph.text += LINE_BREAK; break;
+            }
+            case Role::LineBreak:
+                paragraph.text += LINE_BREAK;
+                reopen();
+                break;
             }
         }
         resolve();
@@ -284,12 +385,22 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
     // words are put in their place at once, so that a paragraph of thousands of words costs its length.
     std::unordered_map<litehtml::element*, std::vector<litehtml::element::ptr>> splits;
     std::unordered_set<litehtml::element*> parents;
+    uint32_t previousEnd = 0;
     for (const Paragraph::Piece& piece : paragraph.pieces) {
         const UBiDiLevel first = levels[piece.begin];
+        std::optional<UBiDiLevel> edge;
+        for (uint32_t at = std::exchange(previousEnd, piece.end); at < piece.begin; ++at) {
+            const char16_t code = paragraph.text[at];
+            if (code == LEFT_TO_RIGHT_ISOLATE || code == RIGHT_TO_LEFT_ISOLATE || code == FIRST_STRONG_ISOLATE ||
+                code == POP_ISOLATE)
+                edge = std::min(edge.value_or(levels[at]), levels[at]);
+        }
         const bool isUniform =
             std::all_of(levels + piece.begin, levels + piece.end, [&](UBiDiLevel at) { return at == first; });
         if (!piece.isText || piece.element->is_white_space() || (isUniform && first % 2 == 0)) {
             m_Levels[piece.element] = first;
+            if (edge)
+                m_Edges[piece.element] = *edge;
             continue;
         }
         const litehtml::element::ptr parent = piece.element->parent();
@@ -314,6 +425,8 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
             word->parent(parent);
             word->parse_styles(false);
             m_Levels[word.get()] = levels[begin];
+            if (edge && made.empty())
+                m_Edges[word.get()] = *edge;
             made.push_back(std::move(word));
             begin = end;
         }
@@ -339,8 +452,8 @@ void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
     }
 }
 
-void Directions::Order(const litehtml::element& block, const litehtml::box::vector& boxes,
-                       std::optional<int> clip) const {
+void Directions::Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip,
+                       int firstIndent) const {
     const auto found = m_BlockLevels.find(&block);
     const bool isRightToLeft = IsRightToLeft(&block);
     if (found == m_BlockLevels.end() && !isRightToLeft)
@@ -350,9 +463,13 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
     std::vector<UBiDiLevel> levels;
     std::vector<int32_t> order;
     std::vector<int> shifts;
+    std::vector<UBiDiLevel> entries;
+    std::vector<int32_t> placed;
     for (const litehtml::box::ptr& box : boxes) {
         if (box->get_type() != litehtml::box_line)
             continue;
+        // The first line's room at its start, kept at the left by the library.
+        const int indent = isRightToLeft && &box == &boxes.front() ? firstIndent : 0;
         words.clear();
         box->get_elements(words);
         std::erase_if(words, [](const litehtml::element::ptr& word) { return word->skip(); });
@@ -369,10 +486,26 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
         const int start = RoomOf(block, *words.front()).first;
         int x = start;
         shifts.assign(words.size(), 0);
-        if (std::ranges::any_of(levels, [](UBiDiLevel level) { return level % 2 == 1; })) {
-            order.resize(words.size());
-            ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
-            for (const int32_t logical : order) {
+        // The edges of isolates between two words of the line take their places among them, as the algorithm
+        // orders them, so that isolates side by side are reversed each alone: two left-to-right ones in a
+        // right-to-left paragraph change places, though every word of theirs is left to right.
+        entries.clear();
+        placed.clear();
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (const auto edge = i == 0 ? m_Edges.end() : m_Edges.find(words[i].get()); edge != m_Edges.end()) {
+                entries.push_back(edge->second);
+                placed.push_back(-1);
+            }
+            entries.push_back(levels[i]);
+            placed.push_back(static_cast<int32_t>(i));
+        }
+        if (std::ranges::any_of(entries, [](UBiDiLevel level) { return level % 2 == 1; })) {
+            order.resize(entries.size());
+            ubidi_reorderVisual(entries.data(), static_cast<int32_t>(entries.size()), order.data());
+            for (const int32_t entry : order) {
+                const int32_t logical = placed[static_cast<size_t>(entry)];
+                if (logical < 0)
+                    continue;
                 const auto [left, wide] = RoomOf(block, *words[static_cast<size_t>(logical)]);
                 shifts[static_cast<size_t>(logical)] = x - left;
                 x += wide;
@@ -386,7 +519,7 @@ void Directions::Order(const litehtml::element& block, const litehtml::box::vect
         // the pane scrolls from the page's left edge, and could not reach it.
         const int overflow = isRightToLeft && clip && x > *clip ? x - *clip : 0;
         for (size_t i = 0; i < words.size(); ++i)
-            words[i]->get_position().x += shifts[i] - overflow;
+            words[i]->get_position().x += shifts[i] - overflow - indent;
     }
 }
 

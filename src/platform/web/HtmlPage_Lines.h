@@ -27,10 +27,12 @@ inline bool KeepsItsLine(litehtml::white_space space) {
 /// text, and each line set in the order of its words' levels once it has broken. A block's direction is its own
 /// `direction`, else its `dir` (`auto` takes that of its first strong letter), else its parent's; a right-to-left
 /// block's lines start at the right and align there, unless its `text-align` says otherwise. Inside a paragraph, an
-/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text, set in the order that
-/// it is drawn in before the page is laid out (`ReverseOverrides`), is isolated and kept in that order. Japanese and
-/// Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks between them change
-/// places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
+/// element with a `dir`, a `bdi` and an `output` isolate their text in their own direction, and one whose
+/// `unicode-bidi` says embeds or isolates it; a `direction` alone leaves it in the paragraph's runs. A `bdo`'s text
+/// is isolated and set in its own direction whatever its letters, as is that of an element whose `unicode-bidi`
+/// overrides, each of its lines reversed as it breaks where its direction is right to left, each word drawn from its
+/// end. Japanese and Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks
+/// between them change places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
 ///
 /// A word whose letters lie at different levels (`お知らせ。` in a right-to-left paragraph) is split where they change,
 /// before the joints are found, which keep its pieces together as they keep a word across elements (`Joints`).
@@ -43,8 +45,11 @@ public:
     /// Whether the block's text runs from right to left.
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
-    /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right.
-    void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip) const;
+    /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right. The library
+    /// keeps `firstIndent` at the left of the block's first line (its `text-indent`, and a list item's marker inside
+    /// it), which a right-to-left block keeps at its right, as browsers keep it at a line's start.
+    void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip,
+               int firstIndent) const;
 
 private:
     struct Paragraph;
@@ -52,10 +57,18 @@ private:
 
     /// The level of each word and object in a paragraph that is not left to right alone.
     std::unordered_map<const litehtml::element*, uint8_t> m_Levels;
+    /// Of each word or object that an isolate's edge lies before, the lowest level of those edges: two isolates side by
+    /// side are runs of their own, which the edges between them part.
+    std::unordered_map<const litehtml::element*, uint8_t> m_Edges;
     /// The blocks that run from right to left; and, of those that hold such paragraphs, their paragraphs' level.
     std::unordered_set<const litehtml::element*> m_RightToLeft;
     std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;
 };
+
+/// The text as a right-to-left line of its own draws it, from the left: its runs in the order that the bidirectional
+/// algorithm gives them, right-to-left letters from their end and brackets mirrored, as browsers draw a list's marker
+/// in a right-to-left item (`1.` as `.1`, `一、` as `、一`).
+std::string InRightToLeftOrder(std::string_view text);
 
 /// Hides each word of the block's lines that lies past either side of its content, `width` wide: a word that its box
 /// clips in part is hidden whole, as the page's items are drawn whole.
@@ -146,6 +159,8 @@ public:
         m_LineStart = nullptr;
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
+            if (m_StartPadding)
+                PadTheStart(directions.IsRightToLeft(this));
             // The library knows no start or end of a line, and sets both at the left.
             if (m_Align != Align::Given)
                 this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this)
@@ -161,9 +176,11 @@ public:
                     std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
                 width = maxWidth;
             }
-            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt);
+            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt,
+                             FirstIndent());
             if (clips)
                 HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
+            LieAtTheStart(directions, maxWidth);
             return width;
         } else {
             return Element::render(x, y, maxWidth, secondPass);
@@ -176,6 +193,7 @@ public:
         // is not laid out.
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             TabStop::PlaceStopsAmong(this->m_children, this->shared_from_this());
+            ReadStartPadding();
             const char* const align = this->get_style_property("text-align", true, nullptr);
             const std::string_view given = Strings::Trim(align ? align : "");
             m_Align = given.empty() || Strings::EqualsIgnoreCase(given, "start") ||
@@ -199,7 +217,65 @@ public:
         }
     }
 
+    /// Whether its text runs from right to left, as its lines are set (`Directions`).
+    bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
+
 private:
+    /// The room at the start of its lines that the page's own sheet gives a list (`padding-inline-start`, as HTML's
+    /// rendering rules give it), which the library does not read: at its left, or at its right where its text runs
+    /// from right to left, as browsers give it. A side that the page's own styles pad (`padding-left`, `padding: 0`)
+    /// keeps what they give it, as they come later than that sheet.
+    void ReadStartPadding() {
+        const char* const start = this->get_style_property("padding-inline-start", false, nullptr);
+        if (!start) {
+            m_StartPadding.reset();
+            return;
+        }
+        m_StartPadding.emplace();
+        m_StartPadding->fromString(start);
+        // In pixels, as the library turns each side's length once it is read.
+        this->get_document()->cvt_units(*m_StartPadding, this->get_font_size());
+        const auto given = [this](const char* side, const litehtml::css_length& length) {
+            return this->get_style_property(side, false, nullptr) ? std::optional(length) : std::nullopt;
+        };
+        m_GivenPadding = {given("padding-left", this->m_css_padding.left),
+                          given("padding-right", this->m_css_padding.right)};
+        PadTheStart(false);
+    }
+
+    /// The room that the library keeps at the left of its first line, as it makes that line: its `text-indent`, and
+    /// an em for the marker of a list item inside it.
+    int FirstIndent() const {
+        const bool isMarkedInside = this->m_display == litehtml::display_list_item &&
+                                    this->m_list_style_type != litehtml::list_style_type_none &&
+                                    this->m_list_style_position == litehtml::list_style_position_inside;
+        const litehtml::css_length& indent = this->m_css_text_indent;
+        return (isMarkedInside ? this->get_font_size() : 0) +
+               (indent.val() != 0 ? indent.calc_percent(this->m_pos.width) : 0);
+    }
+
+    /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of
+    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. Margins
+    /// that the page sets to `auto` take up the room, and it lies where they place it.
+    void LieAtTheStart(const Directions& directions, int room) {
+        const litehtml::style_display display = this->m_display;
+        const litehtml::element::ptr parent = this->parent();
+        if ((display != litehtml::display_block && display != litehtml::display_table &&
+             display != litehtml::display_list_item) ||
+            this->m_float != litehtml::float_none || this->m_el_position == litehtml::element_position_absolute ||
+            this->m_el_position == litehtml::element_position_fixed || !parent ||
+            !directions.IsRightToLeft(parent.get()))
+            return;
+        this->m_pos.x += std::max(0, room - this->width());
+    }
+
+    void PadTheStart(bool isRightToLeft) {
+        litehtml::css_length none;
+        none.fromString("0");
+        this->m_css_padding.left = m_GivenPadding.first.value_or(isRightToLeft ? none : *m_StartPadding);
+        this->m_css_padding.right = m_GivenPadding.second.value_or(isRightToLeft ? *m_StartPadding : none);
+    }
+
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
         if (element->get_float() != litehtml::float_none && element->get_display() != litehtml::display_none)
             return PlaceFloat(element, maxWidth);
@@ -322,6 +398,10 @@ private:
     }
 
     const Joints& m_Joints;
+    /// The room at the start of its lines, where the page's own sheet gives one, and each side's as the page's own
+    /// styles give it (`ReadStartPadding`).
+    std::optional<litehtml::css_length> m_StartPadding;
+    std::pair<std::optional<litehtml::css_length>, std::optional<litehtml::css_length>> m_GivenPadding;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;

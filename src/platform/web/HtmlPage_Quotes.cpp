@@ -10,11 +10,14 @@ namespace {
 /// The marks that open and close a quotation at each depth, the last pair for any depth past them.
 using QuoteMarks = std::vector<std::pair<std::string, std::string>>;
 
-/// The marks of a language's quotations, outer and inner, as HTML's rendering rules give them, which take them from
-/// the common locale data, as the Unicode library on this machine holds it: by its tag, the longest that the
-/// element's language begins with, whole subtags at a time (`pt-PT` before `pt`, `zh-Hant-TW` as `zh-Hant`). A
-/// language that the table does not name takes “” and ‘’, as browsers give it; those that the data gives the same
-/// marks (`lv`, `mn`) are named all the same, so that each is seen to be read.
+/// The marks of a language's quotations, outer and inner, as HTML's rendering rules give them, which took them from
+/// the common locale data: by its tag, the longest that the element's language begins with, whole subtags at a time
+/// (`pt-PT` before `pt`, `zh-Hant-TW` as `zh-Hant`). A language that the table does not name takes “” and ‘’, as
+/// browsers give it; those that the data gives the same marks (`lv`, `mn`) are named all the same, so that each is
+/// seen to be read. Three rows keep the rules' marks where the locale data of the Unicode library on this machine
+/// has since moved: `cy` (“” with ‘’ there), `de-CH` (`de`'s „“ there) and `nl` (‘’ inside ‘’ there, which would
+/// not tell a quotation inside another from it). A fixed table draws a page the same on every player's machine,
+/// whatever version of that data it holds.
 struct LanguageMarks {
     std::string_view language;
     std::string_view open;
@@ -252,19 +255,28 @@ void WriteQuoteMarks(litehtml::element& root) {
     }
 }
 
-std::string WithMarksKeptInStrings(std::string_view css) {
+std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
     if (css.find('!') == std::string_view::npos)
         return std::string(css);
     std::string written;
     written.reserve(css.size());
     char quote = 0;
+    // Whether each block open around the text holds declarations, or rules (`@media`'s); and where the text before
+    // the next block began, its selector or its at-rule.
+    std::vector<bool> blocks;
+    size_t prelude = 0;
+    const auto isInDeclarations = [&] { return blocks.empty() ? holds == SheetText::Declarations : blocks.back(); };
     for (size_t at = 0; at < css.size(); ++at) {
         const char code = css[at];
         if (quote == 0 && code == '/' && at + 1 < css.size() && css[at + 1] == '*') {
             // A comment, which may hold a quote mark of its own.
             const size_t end = std::min(css.find("*/", at + 2), css.size());
             const size_t next = std::min(end + 2, css.size());
+            // One before a rule is no part of its selector or at-rule (`/* 告知 */ @media`).
+            const bool begins = Strings::Trim(std::string_view(written).substr(prelude)).empty();
             written.append(css.substr(at, next - at));
+            if (begins)
+                prelude = written.size();
             at = next - 1;
             continue;
         }
@@ -277,12 +289,27 @@ std::string WithMarksKeptInStrings(std::string_view css) {
             quote = code;
         } else if (quote != 0 && (code == quote || code == '\n')) {
             quote = 0;
-        } else if (quote != 0 && code == '!') {
-            // Its escape, with the space that ends one.
+        } else if (quote != 0 && code == '!' && isInDeclarations()) {
+            // Its escape, with the space that ends one. Only in a declaration's value, which the library cuts: a
+            // selector's string (`[title="Hi!"]`) is read whole, and an escape there would no longer match.
             written += "\\21 ";
             continue;
+        } else if (quote == 0 && code == '{') {
+            // A block of rules, as a group of them under a condition holds, or else of declarations.
+            const std::string_view before = Strings::Trim(std::string_view(written).substr(prelude));
+            bool holdsRules = false;
+            for (const std::string_view group : {"@media", "@supports", "@document", "@-moz-document", "@layer",
+                                                 "@container", "@scope", "@starting-style"}) {
+                holdsRules = holdsRules || (before.size() >= group.size() &&
+                                            Strings::EqualsIgnoreCase(before.substr(0, group.size()), group));
+            }
+            blocks.push_back(!holdsRules);
+        } else if (quote == 0 && code == '}' && !blocks.empty()) {
+            blocks.pop_back();
         }
         written += code;
+        if (quote == 0 && (code == '{' || code == '}' || code == ';'))
+            prelude = written.size();
     }
     return written;
 }

@@ -928,18 +928,23 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
         "<p>左から読む段落に<bdi>abc!</bdi>が入ります。<p><marquee bgcolor=#f3dcc0>"
         "長いお知らせの文が一行に収まらずに箱の端で切れて見えなくなります。長いお知らせの文が一行に収まりません。"
         "ここから先は見えません。</marquee>";
-    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
-    root.WebView()->Open("お知らせ", "https://news.example/rtl");
-    const auto view = game.Get<WebView>("WebView");
-    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("。右から読む段落です"); });
-    game.RunFrames(10);
-    std::map<std::string, Rect> texts;
-    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
-        if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
-            texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
-                                      node.Size().y};
-        return false;
-    });
+    // Opens the page and gives where each run of its text is drawn, once the given text shows.
+    const auto shown = [&](const std::string& page, const std::string& address, std::string_view piece) {
+        WebView::ReplaceNetwork([page](const std::string&) { return page; });
+        root.WebView()->Open("お知らせ", address);
+        const auto view = game.Get<WebView>("WebView");
+        game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText(piece); });
+        game.RunFrames(10);
+        std::map<std::string, Rect> texts;
+        game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+            if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
+                texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
+                                          node.Size().y};
+            return false;
+        });
+        return texts;
+    };
+    std::map<std::string, Rect> texts = shown(notice, "https://news.example/rtl", "。右から読む段落です");
     // Each right-to-left line ending at the block's right, the isolated runs in their order from the right, the
     // paragraph's closing mark at its left; the marquee at the right of its line, the end of its text in its box.
     ASSERT_TRUE(texts.contains("。右から読む段落です") && texts.contains(" Ver.2.1") && texts.contains(" 更新") &&
@@ -955,4 +960,28 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
     EXPECT_FALSE(game.ShowsText("見えません"));
     EXPECT_TRUE(game.ShowsText("収まりません"));
     game.Screenshot("web/notice-right-to-left");
+
+    // A right-to-left list with its markers at its right, and a table with its first column there, at the right of
+    // the block, beside a left-to-right list for the look of both.
+    const std::string lists =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px } h2 { margin: 0 }"
+        " .rtl { width: 560px; border: 1px solid #c9a27a; padding: 4px 8px; float: left }"
+        " td, th { border: 1px solid #c9a27a; padding: 2px 12px } table { border-collapse: collapse }</style>"
+        "<h2>右から並ぶ一覧と表</h2><div dir=rtl class=rtl><ol><li>受け取り期限を確かめる<li>アイテムを選ぶ"
+        "<li>受け取る</ol><ul><li>限定ガチャ<li>ログインボーナス</ul><table><tr><th>日<th>内容<th>報酬<tr><td>一日目"
+        "<td>ログイン<td>ジェム×１００<tr><td>二日目<td>クエスト<td>チケット×１</table></div>"
+        "<ol style=\"margin-left: 620px; list-style-type: cjk-decimal\"><li>左から並ぶ一覧<li>比べて見る</ol>";
+    texts = shown(lists, "https://news.example/rtl-lists", "受け取り期限を確かめる");
+    for (const char* shown : {".1", ".3", "受け取り期限を確かめる", "受け取る", "日", "内容", "報酬", "一日目",
+                              "ジェム×１００", "一、", "左から並ぶ一覧"})
+        ASSERT_TRUE(texts.contains(shown)) << shown;
+    // Each marker past its item's right edge, the items' text ending where the first column's does.
+    EXPECT_GT(texts[".1"].x, texts["受け取り期限を確かめる"].Max().x);
+    EXPECT_EQ(texts["受け取る"].Max().x, texts["受け取り期限を確かめる"].Max().x);
+    EXPECT_GT(texts["日"].x, texts["内容"].Max().x);
+    EXPECT_GT(texts["内容"].x, texts["報酬"].Max().x);
+    EXPECT_GT(texts["一日目"].x, texts["ジェム×１００"].Max().x);
+    // The left-to-right list's markers before its text.
+    EXPECT_LT(texts["一、"].Max().x, texts["左から並ぶ一覧"].x + 1);
+    game.Screenshot("web/notice-right-to-left-lists-and-table");
 }

@@ -1905,11 +1905,62 @@ TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
              // Lines keep their order; a block inside is a paragraph of its own, which the override leaves.
              Case{"<bdo dir=rtl>ab<br>cd</bdo>", U"ba|dc|"},
              Case{"<bdo dir=rtl>ab<div>cd</div>ef</bdo>", U"ba|cd|fe|"},
+             Case{"<bdo dir=rtl><b>ab<br>cd</b>ef</bdo>", U"ba|fedc|"},
+             // Each line of one that breaks by its width reversed as it breaks, its first words on its first line.
+             Case{"<div style='width: 100px'><bdo dir=rtl>ab cd ef gh ij kl</bdo></div>", U"fe dc ba|lk ji hg|"},
+             Case{"<div style='width: 100px'>12 <bdo dir=rtl>ab cd <b>ef</b> gh</bdo></div>", U"12 dc ba|hg fe|"},
+             // A style that overrides, on an inline element and on a block, and one whose direction is left to right.
+             Case{"<span style='unicode-bidi: bidi-override; direction: rtl'>a(b</span>c", U"b)ac|"},
+             Case{"<p style='unicode-bidi: isolate-override' dir=rtl>ab<br>cd</p>", U"ba|dc|"},
+             Case{"<bdo dir=rtl style='display: block'>ab<span>cd</span></bdo>", U"dcba|"},
+             Case{"<p dir=rtl><span style='unicode-bidi: bidi-override; direction: ltr'>שלום</span></p>", U"שלום|"},
          }) {
         std::u32string drawn;
-        for (const PageLine& line : PageLines(Plain(html)))
+        for (const PageLine& line : DrawnLines(Plain(html)))
             drawn += line.text + U"|";
         EXPECT_EQ(Utf8::Encode(drawn), Utf8::Encode(lines)) << html;
+    }
+    // A block's lines that an override fills start at the right of a right-to-left one.
+    for (const PageLine& line : DrawnLines(Plain("<div style='width: 100px'><bdo dir=rtl style='display: block'>ab "
+                                                 "cd ef gh ij kl</bdo></div>")))
+        EXPECT_EQ(line.place.Max().x, 100) << Utf8::Encode(line.text);
+    // A tap on a word of a reversed line finds its link.
+    HtmlPage linked = Plain("<div style='width: 100px'><bdo dir=rtl><a href=first>ab</a> cd ef <a href=last>gh</a> "
+                            "ij</bdo></div>");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "ba").place.Center()}), "first");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "hg").place.Center()}), "last");
+    EXPECT_LT(ItemOf(linked, "ba").place.y, ItemOf(linked, "hg").place.y) << "the first words on the first line";
+}
+
+TEST(HtmlPage, IsolatesGoOnPastABreakInsideThemAndThoseSideBySideAreEachOrderedAlone) {
+    for (const auto& [html, lines] : {
+             // The algorithm ends every isolate at a paragraph's end; browsers carry an element's on to its next line.
+             std::pair{"<p><span dir=rtl>abc<br>def שלום</span> ghi</p>", "abc|םולש def ghi"},
+             std::pair{"<p dir=rtl><span dir=ltr>שלום<br>abc אבג</span> def</p>", "םולש|def abc גבא"},
+             // Their edges part two isolates with nothing between them.
+             std::pair{"<p dir=rtl><span dir=ltr>ab</span><span dir=ltr>cd</span></p>", "cdab"},
+             std::pair{"<p dir=rtl><bdi>ab</bdi><bdi>cd</bdi>שלום</p>", "םולשcdab"},
+             std::pair{"<p>abc<span dir=rtl>אב</span><span dir=rtl>גד</span></p>", "abcבאדג"},
+         }) {
+        EXPECT_EQ(DrawnText(DrawnLines(Plain(html))), lines) << html;
+    }
+}
+
+TEST(HtmlPage, AnInlineElementsDirectionOrdersItsTextOnlyWhereItEmbedsIsolatesOrOverridesIt) {
+    for (const auto& [html, lines] : {
+             // A direction alone leaves the text in the paragraph's runs, as in browsers.
+             std::pair{"<p>x <span style='direction: rtl'>abc!</span> y</p>", "x abc! y"},
+             std::pair{"<p>x <span style='direction: rtl; unicode-bidi: embed'>abc!</span> y</p>", "x !abc y"},
+             std::pair{"<p>x <span style='direction: rtl; unicode-bidi: isolate'>abc!</span> y</p>", "x !abc y"},
+             // Embeddings side by side run on into one another, where isolates are each alone.
+             std::pair{"<p>abc<span style='direction: rtl; unicode-bidi: embed'>אב</span>"
+                       "<span style='direction: rtl; unicode-bidi: embed'>גד</span></p>",
+                       "abcדגבא"},
+             std::pair{"<p dir=rtl>שלום <span style='unicode-bidi: plaintext'>abc!</span></p>", "abc! םולש"},
+             // An `output` isolates its text, which an override around it does not reach.
+             std::pair{"<p><bdo dir=rtl>ab<output>cd</output></bdo></p>", "cdba"},
+         }) {
+        EXPECT_EQ(DrawnText(DrawnLines(Plain(html))), lines) << html;
     }
 }
 
@@ -1982,6 +2033,102 @@ TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
     EXPECT_GT(ItemOf(linked, "םולש").place.x, ItemOf(linked, "םלוע").place.x);
 }
 
+TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) {
+    // A list's room for its markers at its right, each marker past its item's right edge and drawn as a right-to-left
+    // line draws it, a space after a full stop; a shape as far past that edge as the library sets one before it.
+    struct Marked {
+        const char* html;
+        const char* marker;
+        float space;
+    };
+    for (const auto& [html, marker, space] : {
+             Marked{"<ol dir=rtl><li>あ</ol>", ".1", 6},
+             Marked{"<div dir=rtl><ol start=12><li>あ</ol></div>", ".12", 6},
+             Marked{"<ol dir=rtl start=-3><li>あ</ol>", ".3-", 6},
+             Marked{"<ol style='direction: rtl; list-style-type: cjk-decimal' start=11><li>あ</ol>", "、一一", 0},
+         }) {
+        const HtmlPage page = Plain(html);
+        const HtmlPage::Item text = ItemOf(page, "あ");
+        const HtmlPage::Item drawn = ItemOf(page, marker);
+        ASSERT_EQ(drawn.text, marker) << html;
+        EXPECT_EQ(text.place.Max().x, 370) << html;
+        EXPECT_EQ(drawn.place.x, text.place.Max().x + space) << html;
+    }
+    // Inside its item, at the right of the first line, which starts there, its text after it; as a paragraph's
+    // indent of its first line lies at its right.
+    for (const auto& [html, marker, space] : {
+             Marked{"<ol dir=rtl style='list-style-position: inside'><li>ね</ol>", ".1", 6},
+             Marked{"<ol dir=rtl style='list-style: inside hiragana'><li style='text-indent: 10px'>ね</ol>", "、あ", 0},
+         }) {
+        const HtmlPage page = Plain(html);
+        const HtmlPage::Item text = ItemOf(page, "ね");
+        const HtmlPage::Item drawn = ItemOf(page, marker);
+        ASSERT_EQ(drawn.text, marker) << html;
+        EXPECT_EQ(drawn.place.Max().x, std::string_view(html).find("10px") == std::string_view::npos ? 370 : 360)
+            << html;
+        EXPECT_EQ(text.place.Max().x + space, drawn.place.x) << html;
+    }
+    EXPECT_EQ(DrawnText(DrawnLines(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"))), "あ|い");
+    EXPECT_EQ(ItemOf(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"), "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(Plain("<p dir=rtl style='text-indent: 30px'>あ<br>い</p>"), "い").place.Max().x, 400);
+    const HtmlPage bulleted = Plain("<ul dir=rtl><li>あ<ul><li>い</ul></ul><ul><li>う</ul>"
+                                    "<ul dir=rtl style='list-style-position: inside'><li>え</ul>");
+    EXPECT_EQ(ItemOf(bulleted, "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(bulleted, "い").place.Max().x, 340);
+    // The library's box, 7 px a side at 20 px, begins 20 px before a left-to-right item's text, 30 px from the left;
+    // mirrored, it ends 20 px past a right-to-left one's, 13 px of room between them. The shape's character lies
+    // where it does in either box.
+    std::vector<float> placed;
+    for (const HtmlPage::Item& item : bulleted.Items()) {
+        if (item.text == "●" || item.text == "○")
+            placed.push_back(item.place.x);
+    }
+    ASSERT_EQ(placed.size(), 4u);
+    const float inBox = placed[2] - (30 - 20);
+    EXPECT_EQ(placed[0], 370 + 13 + inBox);
+    EXPECT_EQ(placed[1], 340 + 13 + inBox);
+    // Inside, at the right of the first line, whose text ends an em before the item's right edge.
+    EXPECT_EQ(placed[3], 370 - 7 + inBox);
+    EXPECT_EQ(ItemOf(bulleted, "え").place.Max().x, 350);
+    // The page's own sides come first: a list that the page pads on its left keeps its room at its right, and one
+    // that it pads on every side has what it says.
+    EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding-left: 10px'><li>あ</ol>"), "あ").place.Max().x, 370);
+    EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding: 0 5px'><li>あ</ol>"), "あ").place.Max().x, 395);
+    EXPECT_EQ(ItemOf(Plain("<ol style='padding-inline-start: 50px'><li>あ</ol>"), "あ").place.x, 50);
+    EXPECT_EQ(ItemOf(Plain("<ol dir=ltr style='padding-right: 7px'><li>あ</ol>"), "あ").place.x, 30);
+
+    // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
+    // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
+    HtmlPage table = Plain("<div dir=rtl><table><tr><td>一<td><a href=second>二</a><td>三<tr><td colspan=2>"
+                           "上<td>下</table><p style='width: 100px'>段落<p style='width: 100px; margin: 0 auto'>"
+                           "中</div><table dir=rtl><tr><td>甲<td>乙</table>");
+    EXPECT_EQ(DrawnText(DrawnLines(table)), "三二一|下上|段落|中|乙甲");
+    EXPECT_EQ(ItemOf(table, "一").place.Max().x, 400 - 2 - 4);
+    EXPECT_GT(ItemOf(table, "上").place.x, ItemOf(table, "三").place.Max().x);
+    EXPECT_EQ(ItemOf(table, "上").place.Max().x, ItemOf(table, "一").place.Max().x);
+    EXPECT_EQ(ItemOf(table, "段落").place.Max().x, 400);
+    EXPECT_EQ(ItemOf(table, "中").place.Max().x, 250);
+    EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
+    EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
+    EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // Its frame's sides and the lines between its cells are those of a left-to-right table mirrored: the side that
+    // `lhs` frames, and the cells' edges along the sides that it hides.
+    const auto edges = [](const std::string& table, bool mirrored) {
+        std::vector<std::tuple<float, float, float, float>> found;
+        for (const Rect& box : BoxesOf(Plain(table)))
+            found.emplace_back(mirrored ? 400 - box.Max().x : box.x, box.y, box.width, box.height);
+        std::ranges::sort(found);
+        return found;
+    };
+    for (const auto& [frame, mirror] :
+         {std::pair{"lhs", "rhs"}, std::pair{"rhs", "lhs"}, std::pair{"vsides", "vsides"}}) {
+        const std::string cells = "<tr><td>あ<td>あ<tr><td>あ<td>あ</table>";
+        EXPECT_EQ(edges(fmt::format("<table dir=rtl style='width: 100%' frame={} rules=all>{}", frame, cells), false),
+                  edges(fmt::format("<table style='width: 100%' frame={} rules=all>{}", mirror, cells), true))
+            << frame;
+    }
+}
+
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
     // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
     const auto laidOut = [](int words, const char* style) {
@@ -2044,6 +2191,12 @@ TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRule
              Case{R"(<style>p::before { content: 'it\'s!' "\"!" }</style><p>a)", "it's!\"!a"},
              Case{"<style>/* it's */ p::before { content: '!' } /* ' */</style><p>a", "!a"},
              Case{"<style>q { quotes: '!' '?' }</style><q>a</q>", "!a?"},
+             Case{R"(<q style="quotes: '!' '?'">a</q>)", "!a?"},
+             // A selector's string is read whole, inside a group of rules too.
+             Case{R"(<style>p[title="Hi!"]::before { content: 'x' }</style><p title="Hi!">a)", "xa"},
+             Case{R"(<style>@media all { p[title="!"]::before { content: '!' } }</style><p title="!">a)", "!a"},
+             Case{R"(<style>/* 告知 */ @media all { p[title="!"]::before { content: '!' } }</style><p title="!">a)",
+                  "!a"},
          }) {
         EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
     }
