@@ -174,6 +174,20 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
          }},
         {"a renderer switched off by another",
          [&](CsbHandler& model) { coat(model)->GetRenderer()->SetEnabled(false); }},
+        // A renderer that is not live tells no switch.
+        {"a renderer switched off by another while its node is inactive",
+         [&](CsbHandler& model) {
+             Node& mesh = *coat(model)->GetRenderer()->GetNode();
+             mesh.SetActive(false);
+             coat(model)->GetRenderer()->SetEnabled(false);
+             mesh.SetActive(true);
+         }},
+        {"a renderer switched off by another while the model is inactive",
+         [&](CsbHandler& model) {
+             model.GetNode()->SetActive(false);
+             coat(model)->GetRenderer()->SetEnabled(false);
+             model.GetNode()->SetActive(true);
+         }},
     };
     for (const auto& [what, write] : writes) {
         const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Puppet")->Instantiate();
@@ -193,6 +207,27 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
         pushed->DestroyNow();
         fresh->DestroyNow();
     }
+}
+
+TEST_F(ModelTest, AMeshSwitchedByAnotherWhileItsNodeIsInactiveTakesItsShownStateWhenTheNodeComesBack) {
+    // A renderer tells no switch while its node is inactive, however many frames that lasts.
+    const Handle<Renderer> coat = RendererOf("Coat");
+    const Handle<Node> mesh = coat->GetNode();
+    const auto switchWhileAway = [&](bool enabled) {
+        mesh->SetActive(false);
+        RunFrames(3);
+        coat->SetEnabled(enabled);
+        RunFrames(3);
+        mesh->SetActive(true);
+        RunFrames();
+    };
+    RunFrames(2);
+    switchWhileAway(false);
+    EXPECT_TRUE(coat->IsEnabled()) << "a shown mesh switched off";
+    model->GetCsbObjectHandlerByName("Coat")->EditWork().m_bVisibility = false;
+    RunFrames();
+    switchWhileAway(true);
+    EXPECT_FALSE(coat->IsEnabled()) << "a hidden mesh switched on";
 }
 
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {
