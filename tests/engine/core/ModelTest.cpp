@@ -230,6 +230,31 @@ TEST_F(ModelTest, AMeshSwitchedByAnotherWhileItsNodeIsInactiveTakesItsShownState
     EXPECT_FALSE(coat->IsEnabled()) << "a hidden mesh switched on";
 }
 
+TEST_F(ModelTest, PiecesThatFaceTheCameraTurnInTheModelsOrderWhicheverWasWrittenFirst) {
+    // A piece that turns toward the camera turns the pieces below it, so the one above must turn first, as a push of
+    // every piece in the model's order turns them: here the flame, which turns in every frame, is listed long before
+    // its lantern is shown, while the camera moves in every frame.
+    camera->SetMain(true);
+    const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Lanterns")->Instantiate();
+    const Handle<CsbHandler> model = pushed->GetComponent<CsbHandler>();
+    RunFrames(2);
+    const Handle<Node> fresh = Resources::Load<LayoutAsset>("engine/Lanterns")->Instantiate();
+    const Handle<CsbHandler> unpushed = fresh->GetComponent<CsbHandler>();
+    for (CsbHandler* lanterns : {model.Get(), unpushed.Get()})
+        lanterns->GetCsbObjectHandlerByName("Lantern")->EditWork().m_bVisibility = true;
+    const Vector3 from = camera->GetNode()->Position();
+    for (int frame = 1; frame <= 3; ++frame) {
+        camera->GetNode()->SetPosition(from + Vector3(40.0f * float(frame), 25.0f * float(frame), 0));
+        RunFrames();
+        const auto facing = [](const CsbHandler& lanterns) {
+            return lanterns.GetCsbObjectHandlerByName("Flame")->Transform()->Rotation() * Vector3(0, 0, 1);
+        };
+        EXPECT_LT(Distance(facing(*model), facing(*unpushed)), 1e-4f) << "frame " << frame;
+    }
+    pushed->DestroyNow();
+    fresh->DestroyNow();
+}
+
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {
     controller->Play("wave", 0, WrapMode::ClampForever);
     RunFrames(40);
