@@ -246,6 +246,50 @@ TEST_F(RoomSort, EveryFrameGivesTheFullSortsOrderAsPiecesMovePastEachOtherComeGo
     }
 }
 
+TEST_F(RoomSort, PiecesSlidingAlongXAreOrderedAsTheFullSortOrdersThemWithinTheirCellsToo) {
+    // Along x alone a piece keeps its cell, and so its key, for several frames while its reach across the screen's
+    // horizontal moves with each: there only the overlap pass, and which pairs it looks at, changes the order. Two
+    // walkers go in quarter cells, so that the ends of their reaches land exactly on the furniture's, where closed
+    // ranges still meet, and leave them within the cell.
+
+    // The furniture, by cell and size.
+    constexpr std::array<std::array<int, 4>, 9> FURNITURE{{{1, 1, 2, 1},
+                                                           {4, 1, 1, 1},
+                                                           {6, 2, 1, 2},
+                                                           {2, 3, 1, 1},
+                                                           {0, 4, 1, 2},
+                                                           {3, 5, 2, 2},
+                                                           {6, 5, 1, 1},
+                                                           {1, 7, 3, 1},
+                                                           {5, 0, 1, 1}}};
+    for (const auto [x, y, sx, sy] : FURNITURE) {
+        Add(float(x), float(y), sx, sy);
+    }
+    const auto walker = TestPiece::Make(0, 0, 1, 1);
+    floor->AttachSortObject(walker, 1001, true);
+    const auto longWalker = TestPiece::Make(0, 0, 1, 3);
+    floor->AttachSortObject(longWalker, 1002, true);
+    const auto keys = [&] {
+        return std::pair(RoomIso::CalcBlockKey(*walker->BlockData()), RoomIso::CalcBlockKey(*longWalker->BlockData()));
+    };
+    int reorderedWithinCells = 0;
+    std::vector<IRoomObjectControll*> before;
+    for (int row = 0; row < 8; ++row) {
+        for (int step = 0; step <= 28; ++step) {
+            const auto keysBefore = keys();
+            walker->BlockData()->SetPos(0.25f * float(step), float(row));
+            longWalker->BlockData()->SetPos(0.25f * float(step), float((row + 4) % 8));
+            const auto expected = SortedInFull(*floor);
+            floor->ListSort();
+            ASSERT_EQ(Order(), expected) << "row " << row << ", step " << step;
+            reorderedWithinCells += step > 0 && keys() == keysBefore && Order() != before;
+            before = Order();
+        }
+    }
+    // The walk is worth its frames only if moves within a cell reorder the room.
+    EXPECT_GT(reorderedWithinCells, 0);
+}
+
 TEST_F(RoomSort, AStillRoomIsSortedOnceAndAMoveInTheLastPlaceSortsItAgain) {
     std::vector<Handle<TestPiece>> pieces;
     for (int i = 0; i < 40; ++i) {

@@ -174,6 +174,20 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
          }},
         {"a renderer switched off by another",
          [&](CsbHandler& model) { coat(model)->GetRenderer()->SetEnabled(false); }},
+        // A renderer that is not live tells no switch.
+        {"a renderer switched off by another while its node is inactive",
+         [&](CsbHandler& model) {
+             Node& mesh = *coat(model)->GetRenderer()->GetNode();
+             mesh.SetActive(false);
+             coat(model)->GetRenderer()->SetEnabled(false);
+             mesh.SetActive(true);
+         }},
+        {"a renderer switched off by another while the model is inactive",
+         [&](CsbHandler& model) {
+             model.GetNode()->SetActive(false);
+             coat(model)->GetRenderer()->SetEnabled(false);
+             model.GetNode()->SetActive(true);
+         }},
     };
     for (const auto& [what, write] : writes) {
         const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Puppet")->Instantiate();
@@ -193,6 +207,52 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
         pushed->DestroyNow();
         fresh->DestroyNow();
     }
+}
+
+TEST_F(ModelTest, AMeshSwitchedByAnotherWhileItsNodeIsInactiveTakesItsShownStateWhenTheNodeComesBack) {
+    // A renderer tells no switch while its node is inactive, however many frames that lasts.
+    const Handle<Renderer> coat = RendererOf("Coat");
+    const Handle<Node> mesh = coat->GetNode();
+    const auto switchWhileAway = [&](bool enabled) {
+        mesh->SetActive(false);
+        RunFrames(3);
+        coat->SetEnabled(enabled);
+        RunFrames(3);
+        mesh->SetActive(true);
+        RunFrames();
+    };
+    RunFrames(2);
+    switchWhileAway(false);
+    EXPECT_TRUE(coat->IsEnabled()) << "a shown mesh switched off";
+    model->GetCsbObjectHandlerByName("Coat")->EditWork().m_bVisibility = false;
+    RunFrames();
+    switchWhileAway(true);
+    EXPECT_FALSE(coat->IsEnabled()) << "a hidden mesh switched on";
+}
+
+TEST_F(ModelTest, PiecesThatFaceTheCameraTurnInTheModelsOrderWhicheverWasWrittenFirst) {
+    // A piece that turns toward the camera turns the pieces below it, so the one above must turn first, as a push of
+    // every piece in the model's order turns them: here the flame, which turns in every frame, is listed long before
+    // its lantern is shown, while the camera moves in every frame.
+    camera->SetMain(true);
+    const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Lanterns")->Instantiate();
+    const Handle<CsbHandler> model = pushed->GetComponent<CsbHandler>();
+    RunFrames(2);
+    const Handle<Node> fresh = Resources::Load<LayoutAsset>("engine/Lanterns")->Instantiate();
+    const Handle<CsbHandler> unpushed = fresh->GetComponent<CsbHandler>();
+    for (CsbHandler* lanterns : {model.Get(), unpushed.Get()})
+        lanterns->GetCsbObjectHandlerByName("Lantern")->EditWork().m_bVisibility = true;
+    const Vector3 from = camera->GetNode()->Position();
+    for (int frame = 1; frame <= 3; ++frame) {
+        camera->GetNode()->SetPosition(from + Vector3(40.0f * float(frame), 25.0f * float(frame), 0));
+        RunFrames();
+        const auto facing = [](const CsbHandler& lanterns) {
+            return lanterns.GetCsbObjectHandlerByName("Flame")->Transform()->Rotation() * Vector3(0, 0, 1);
+        };
+        EXPECT_LT(Distance(facing(*model), facing(*unpushed)), 1e-4f) << "frame " << frame;
+    }
+    pushed->DestroyNow();
+    fresh->DestroyNow();
 }
 
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {

@@ -149,6 +149,9 @@ void CsbHandler::LateUpdate() {
                 m_Written->ListObject(i);
         }
         m_Written->TakeObjects(m_Visiting);
+        // In the model's order, whatever listed them: a piece that faces the camera turns the pieces below it, which
+        // must turn after it.
+        std::ranges::sort(m_Visiting);
         for (const int i : m_Visiting) {
             if (HasIndex(m_CsbObjectHandlerArray, i) && m_CsbObjectHandlerArray[i]->UpdateParam())
                 m_Written->ListObject(i);

@@ -74,7 +74,7 @@ void CsbObjectHandler::Init(CsbHandler& owner, Ref<CsbWritten> written, int inde
     // it is called.
     if (m_Written) {
         m_Renderer->SetChangeListener([written = m_Written, index, renderer = m_Renderer.Get()] {
-            written->RendererChanged(index, renderer->IsEnabled());
+            written->RendererChanged(index, renderer->IsEnabled(), renderer->IsActiveAndEnabled());
         });
     }
 }
@@ -119,11 +119,14 @@ bool CsbObjectHandler::UpdateParam() {
         PushMaterialParam(slot);
         PushObjectParam(slot, worldScale);
     }
-    if (m_Work->m_eBillboardType == eMeshBillBoardType_None)
-        return false;
-    // The camera may move in any frame.
-    FaceCamera();
-    return true;
+    if (m_Work->m_eBillboardType != eMeshBillBoardType_None) {
+        // The camera may move in any frame.
+        FaceCamera();
+        return true;
+    }
+    // A renderer on an inactive node is told of no switch, and one made by others meanwhile would outlast the node's
+    // return: it is looked at in every push, as the shown state is, until it is live.
+    return !m_Renderer->IsActiveAndEnabled();
 }
 
 void CsbObjectHandler::PushMaterialParam(Slot& slot) const {

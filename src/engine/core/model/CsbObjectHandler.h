@@ -54,7 +54,7 @@ class CsbObjectHandler {
     void Init(CsbHandler& owner, Ref<CsbWritten> written = nullptr, int index = -1);
     void Destroy();
     /// Pushes what changed to the renderer and its materials. True when it must be visited again in the next push
-    /// though nothing is written: a visible mesh that faces the camera.
+    /// though nothing is written: a visible mesh that faces the camera, or whose renderer is not live.
     bool UpdateParam();
 
     /// Null before the first Init. Whoever writes the block does so through EditWork: the materials are pushed only

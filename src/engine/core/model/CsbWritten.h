@@ -42,11 +42,13 @@ public:
             m_Kept[index] = {std::move(node), scale, isShown};
     }
     /// From the object's renderer, switched or moved: a switch that the last push did not make lists the object, a
-    /// move lists it to have its scale looked at.
-    void RendererChanged(int index, bool isEnabled) {
+    /// move lists it to have its scale looked at. A renderer that is no longer live (its node or one above it made
+    /// inactive) is listed too: it tells nothing of switches made while it is not live, so the pushes look at it
+    /// until it is live again.
+    void RendererChanged(int index, bool isEnabled, bool isLive) {
         if (index < 0 || index >= int(m_Kept.size()))
             return;
-        if (isEnabled != m_Kept[index].isShown)
+        if (isEnabled != m_Kept[index].isShown || !isLive)
             ListObject(index);
         else if (m_Kept[index].node)
             m_Moved.List(index);
