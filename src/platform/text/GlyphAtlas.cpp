@@ -100,6 +100,10 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
+GlyphAtlas* GlyphAtlas::IfMade() {
+    return s_Atlas;
+}
+
 Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                        float pixelsPerUnit, FontFamily family) {
     // What a screen shows at the design size takes its share of the design's texture. In a window larger than that,

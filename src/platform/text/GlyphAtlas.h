@@ -35,6 +35,9 @@ public:
     static constexpr int64_t FRAME_GLYPHS = 256;
 
     static GlyphAtlas& Get();
+    /// The atlas where something asked for it already, else none: what a frame's end looks at without making it, so
+    /// that a program that draws no text makes no atlas.
+    static GlyphAtlas* IfMade();
     /// What the frame's budget has left for a lease given an allowance (GlyphLease::AllowDrawing), in glyphs at the
     /// design size's pixels: none once the texture grew in the frame.
     int64_t WorkLeft() const;

@@ -323,7 +323,8 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     frame.layouts.BeginFrame(frame.frame);
     frame.glyphs.BeginFrame(frame.frame);
     // A program that draws no text makes no atlas.
-    frame.atlasAtStart = frame.withMesh.empty() ? nullptr : GlyphAtlas::Get().GetTexture().Get();
+    const GlyphAtlas* atlas = GlyphAtlas::IfMade();
+    frame.atlasAtStart = atlas ? atlas->GetTexture().Get() : nullptr;
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
@@ -391,6 +392,7 @@ void Text::OnDisable() {
     m_Wait = Wait::None;
     m_Shown = Shown::NoMesh;
     m_ChangedIn.reset();
+    m_RoomSince.reset();
 }
 
 void Text::Invalidate() {
@@ -449,7 +451,12 @@ bool Text::IsRedrawnOnly() const {
 }
 
 bool Text::IsOverdue() const {
-    return m_ChangedIn && s_Frame->frame >= *m_ChangedIn + STALE_FRAMES;
+    // A new box, a new window or the atlas's fit change no words, but a text that waits for room for them could wait
+    // for as long as the atlas stays full at its largest side: it waits no longer than a changed one.
+    const auto since = [](const std::optional<uint64_t>& frame) {
+        return frame && s_Frame->frame >= *frame + STALE_FRAMES;
+    };
+    return since(m_ChangedIn) || since(m_RoomSince);
 }
 
 bool Text::IsRelaidOut(const Text& text) {
@@ -462,7 +469,11 @@ uint64_t Text::LayoutNow(const Text& text) {
 }
 
 void Text::TakeWhatIsLeft() {
-    GlyphAtlas& atlas = GlyphAtlas::Get();
+    // No text asked for glyphs yet: none waits, and no mesh draws from an older texture.
+    GlyphAtlas* const made = GlyphAtlas::IfMade();
+    if (!made)
+        return;
+    GlyphAtlas& atlas = *made;
     const auto spend = [&] {
         for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
             if (atlas.WorkLeft() <= 0)
@@ -511,6 +522,7 @@ void Text::TakeWhatIsLeft() {
         text.m_Wait = Wait::None;
         text.m_Shown = Shown::NoMesh;
         text.m_ChangedIn.reset();
+        text.m_RoomSince.reset();
         text.SetMeshDirty();
         return true;
     });
@@ -519,7 +531,7 @@ void Text::TakeWhatIsLeft() {
 // A text that must make its mesh again is laid out, then has the atlas draw the glyphs that it lacks, and then makes
 // its mesh. Until all of that is done it goes on drawing the mesh that it has, or nothing if it has none, and costs
 // nothing more: so a text once drawn never shows blank, and one drawn whole never shows in part, unless its text
-// changed STALE_FRAMES ago and the atlas still has no room for its new glyphs.
+// changed STALE_FRAMES ago, or it has waited that long for room, and the atlas still has no room for its new glyphs.
 bool Text::ReadyMesh() {
     s_Frame->withMesh[this] = {Handle<Text>(this), s_Frame->frame};
     m_Wait = TakeTurn();
@@ -614,11 +626,16 @@ Text::Wait Text::DrawsGlyphs() {
     if (!m_Pending.LacksGlyphs())
         return Wait::None;
     // Short of room, the text that holds the most of it gives some back to a smaller one, in a later frame. One drawn
-    // whole goes on drawing the mesh that it has meanwhile; once its text is STALE_FRAMES old, or when it is the one
-    // asked to give room back, it shows what fits.
+    // whole goes on drawing the mesh that it has meanwhile; once its text is STALE_FRAMES old, or it has waited for
+    // room that long (the room may be held by a text that is not drawn, and so never gives any back), or when it is
+    // the one asked to give room back, it shows what fits.
     GlyphAtlas& atlas = GlyphAtlas::Get();
     atlas.AskForRoom(m_Pending);
-    return m_Shown == Shown::Whole && !IsOverdue() && !atlas.IsAskedToYield(m_Glyphs) ? Wait::Room : Wait::None;
+    if (m_Shown != Shown::Whole || IsOverdue() || atlas.IsAskedToYield(m_Glyphs))
+        return Wait::None;
+    if (!m_RoomSince)
+        m_RoomSince = s_Frame->frame;
+    return Wait::Room;
 }
 
 void Text::PopulateMesh(UIMesh& mesh) {
@@ -657,6 +674,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
     m_Pending = GlyphLease(m_Served);
     m_Shown = m_Glyphs.LacksGlyphs() ? Shown::Part : Shown::Whole;
     m_ChangedIn.reset();
+    m_RoomSince.reset();
     m_MadeOnScreen = {Screen::Width(), Screen::Height()};
     m_MadeOfLayout = m_LayoutsMade;
 }

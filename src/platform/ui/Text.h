@@ -163,7 +163,8 @@ private:
     /// Has the atlas draw what its layout needs, as m_LastPass looked for it, `allowance` of those that it lacks at
     /// most, and holds them in m_Pending.
     void FindGlyphs(int64_t allowance);
-    /// Whether its text changed STALE_FRAMES or more ago and the mesh that it has still shows what it was.
+    /// Whether its text changed STALE_FRAMES or more ago and the mesh that it has still shows what it was, or its mesh,
+    /// drawn whole, has waited that long for room for a new one that its box, the window or the atlas's fit asked for.
     bool IsOverdue() const;
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
                       GlyphLease& glyphs) const;
@@ -204,6 +205,9 @@ private:
     Shown m_Shown = Shown::NoMesh;
     /// The frame in which its text or style changed since its mesh was made, while that mesh shows what it was.
     std::optional<uint64_t> m_ChangedIn;
+    /// The frame in which its mesh, drawn whole, began to wait for room in the atlas for a new one, while that mesh
+    /// shows it as it was.
+    std::optional<uint64_t> m_RoomSince;
     std::optional<GlyphPass> m_LastPass;
     /// Counts the layouts made.
     uint64_t m_LayoutsMade = 0;

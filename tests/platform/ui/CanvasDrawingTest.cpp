@@ -857,6 +857,69 @@ TEST_F(CanvasDrawing, AServedTextResizedBesideAPageThatHoldsEveryPlotIsNeverDraw
     EXPECT_GT(comment->GetMesh().GetBounds().height, height * 1.2f) << "drawn at its new size beside the page";
 }
 
+// A text drawn whole whose box changed goes on drawing the mesh that it has while the atlas finds no room for its new
+// one. Where the room is held by a page faded out with its panel, which is not drawn and so never gives any back, it
+// drew its old mesh, outside its new box, for as long as the panel stayed: its words did not change, and only a change
+// of words started the clock that ends a wait. It shows its new layout, with what fits, within the frames that a
+// changed text waits, whether its box changed once or goes on changing in every frame, as a panel's tween narrows it.
+TEST_F(CanvasDrawing, ATextWhoseBoxChangedBesideAHiddenPageThatHoldsEveryPlotShowsItsNewLayoutWithinTheStaleFrames) {
+    struct Change {
+        const char* what;
+        /// Its box's width in each frame from the change on; at 40 units its words are 160 wide, and it shrinks to fit
+        /// a narrower box.
+        float from;
+        float step;
+    };
+    const std::array changes{Change{"a new box", 150, 0}, Change{"a box that narrows a unit a frame", 159, -1}};
+    std::vector<Handle<Text>> comments;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        comments.push_back(MakeRect(root, {0, 50.0f * static_cast<float>(i), 180, 50})->AddComponent<Text>());
+        comments.back()->SetServed(true);
+        comments.back()->SetFontSize(40);
+        comments.back()->SetMinFontSize(4);
+        comments.back()->SetWrap(false);
+        comments.back()->SetAlignment(Alignment::TopLeft);
+        comments.back()->SetText(Utf8::Encode(Kanji(4, 14500 + 4 * static_cast<int>(i))));
+    }
+    EXPECT_EQ(QuadsDrawn(comments), (std::vector<int64_t>{4, 4}));
+    const auto panel = MakeRect(root, {0, 50, 100, 50});
+    const auto group = panel->AddComponent<CanvasGroup>();
+    const auto page = MakeRect(panel, {0, 0, 100, 50})->AddComponent<Text>();
+    page->SetServed(true);
+    page->SetFontSize(200);
+    page->SetLineSpacing(0);
+    page->SetText(LongestKanji());
+    const CapturedLog log;
+    for (int frame = 0; frame < 60 && !page->LacksGlyphs(); ++frame)
+        QuadsDrawn({page});
+    ASSERT_TRUE(page->LacksGlyphs());
+    group->SetAlpha(0);
+
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        SCOPED_TRACE(change.what);
+        const Handle<Text>& comment = comments[i];
+        // The frames of the change, from the first, in which the mesh that it drew passed its box.
+        std::vector<int> outside;
+        for (int frame = 1; frame <= 10; ++frame) {
+            const float box = change.from + change.step * static_cast<float>(frame - 1);
+            const float top = 50.0f * static_cast<float>(i);
+            comment->GetNode()->SetOffsets({0, top}, {box, top + 50});
+            float drawn = 0;
+            World::RunFrame(FRAME_SECONDS, [&] {
+                Graphics::DrawFrame();
+                drawn = comment->GetMesh().GetBounds().width;
+            });
+            if (drawn > box)
+                outside.push_back(frame);
+        }
+        EXPECT_TRUE(std::ranges::all_of(outside, [](int frame) { return frame <= static_cast<int>(Text::STALE_FRAMES); }))
+            << "frames that drew its old mesh: " << testing::PrintToString(outside);
+        // Its new glyphs, nearly as large as the page's, found no room at first.
+        EXPECT_FALSE(outside.empty()) << "drawn at once";
+    }
+}
+
 TEST_F(CanvasDrawing, TextsThatWaitedAreLaidOutFirstAndAWaitingTextMakesNoMesh) {
     // 100 served texts of 400 squares that change every frame, a frame's budget for 41 of them, and a still one after
     // them in the drawing.

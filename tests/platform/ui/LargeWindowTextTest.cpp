@@ -194,10 +194,10 @@ TEST(LargeWindowText, AFrameOfALargerWindowDrawsWhatTheDesignSizesFrameTakes) {
 }
 
 // A window that changes size asks a short text of the game's own, whose words and style stay, for its glyphs at the
-// window's new pixels: they take their turns within the frames' budgets, as any text's do, while the text draws the
-// mesh that it has, stretched with its canvas, in every frame until its new one is made, in the box where the new one
-// lies. Drawn at once, the drag's 300 kanji took 300 glyphs at twice the design's pixels in the frame of the change. A
-// text whose words change with the window, and one that zooms in a window that stays, are drawn whole in that frame.
+// window's new pixels: they are drawn from what the frames' budgets leave, while the text draws the mesh that it has,
+// stretched with its canvas, in every frame until its new one is made, in the box where the new one lies. Drawn at
+// once, the drag's 300 kanji took 300 glyphs at twice the design's pixels in the frame of the change. A text whose
+// words change with the window, and one that zooms in a window that stays, are drawn whole in that frame.
 TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhileItsGlyphsTakeTheirTurns) {
     constexpr int KANJI = 300;
     struct Change {
@@ -241,10 +241,14 @@ TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhi
         const double work = change.zoom != 1 ? 1 : std::max(1.f, scale * scale);
         std::vector<TextDrawn> frames;
         int madeIn = 0;
+        // The frames in which the texture grew, which draw no glyphs after the growth.
+        int grewIn = 0;
         while (madeIn == 0 && frames.size() < 40) {
             SCOPED_TRACE(frames.size() + 1);
             const DrawTally::Counts counts = DrawTally::SoFar();
+            const int side = GlyphAtlas::Get().GetTexture()->Width();
             frames.push_back(DrawnFrame());
+            grewIn += GlyphAtlas::Get().GetTexture()->Width() > side;
             const int64_t glyphs = DrawTally::SoFar().glyphsDrawn - counts.glyphsDrawn;
             EXPECT_EQ(frames.back().quads, KANJI) << "its words in every frame";
             if (!atOnce)
@@ -255,10 +259,10 @@ TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhi
         if (atOnce) {
             EXPECT_EQ(madeIn, 1) << "made again at once";
         } else {
-            // Within the frames that its glyphs take at the budget, and two: it takes what each frame leaves as the
-            // frame ends, and makes its mesh in the next, and a frame may grow the texture.
+            // Within the frames that its glyphs take at the budget, and one: it takes what each frame leaves as the
+            // frame ends, and makes its mesh in the next. A frame that grows the texture draws no more after that.
             EXPECT_GT(madeIn, 0);
-            EXPECT_LE(madeIn, std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 2);
+            EXPECT_LE(madeIn, std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 1 + grewIn);
             // Meanwhile the mesh that it had, stretched into the box where the new one lies, within a few of the old
             // pixels (the glyphs' margins, and the pens rounded to other pixels).
             const TextDrawn& made = frames.back();

@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "support/DrawWatch.h"
 #include "support/Interface.h"
+#include "support/OwnProcess.h"
+#include "support/RealThreads.h"
 #include "support/TextBoxes.h"
 #include "support/WorldTest.h"
 
@@ -449,4 +451,29 @@ TEST_F(TextTurns, WhileATextWaitsForGlyphsEveryFrameSpendsTheWholeBudgetAndEachI
         for (const auto& text : all)
             text->GetNode()->DestroyNow();
     }
+}
+
+// A program that draws no text makes no glyph atlas, whose first texture and its copy on the device are a few MiB: the
+// texts' frame end looked at the atlas in every frame, and so made it. In a process of its own, where nothing made it
+// before: frames that draw a canvas of pictures make none, and the first text makes it.
+TEST(TextFrames, FramesThatDrawNoTextMakeNoGlyphAtlas) {
+    constexpr const char* OWN = "TSUDOI_NO_TEXT_YET";
+    if (std::getenv(OWN)) {
+        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+        const Handle<Node> root = MakeCanvas()->GetNode();
+        MakeBox(root, {0, 0, 200, 100}, Color::White());
+        const auto drawn = [] {
+            for (int frame = 0; frame < 3; ++frame)
+                World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        };
+        drawn();
+        EXPECT_EQ(DrawTally::SoFar().atlasTextures, 0) << "atlas textures made with no text";
+        MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>()->SetText("あ");
+        drawn();
+        EXPECT_EQ(DrawTally::SoFar().atlasTextures, 1) << "atlas textures made for a text";
+        return;
+    }
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", OWN), std::nullopt, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
 }
