@@ -7,7 +7,10 @@ class Lamp : public Component {
     COMPONENT(Lamp, Component);
 
 public:
-    void Blink(int times) { blinks += times; }
+    void Blink(int times) {
+        blinks += times;
+        heard.push_back(times);
+    }
     void OnFieldsSet() override { ++fieldsSet; }
     void OnMoved() override {
         ++moves;
@@ -17,6 +20,7 @@ public:
 
     Color tint;
     int blinks = 0;
+    std::vector<int> heard;
     int fieldsSet = 0;
     int moves = 0;
 };
@@ -250,4 +254,68 @@ TEST(Tween, StoppingOneKindLeavesTheOthersAndCallsNoCompletion) {
     RunSeconds(1);
     EXPECT_FALSE(isCompleted);
     EXPECT_LT(node->LocalScale().x, 2);
+}
+
+TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMoment) {
+    // Kinds of curves that a clip's layout treats apart: those that hold one value are not read at all.
+    constexpr float STEP = std::numeric_limits<float>::infinity();
+    const Curve oneValueBySlopes = Curve::Linear(0, 0.1f, 1, 0.1f);
+    const std::vector<Curve> curves = {
+        {},
+        {{{0.5f, -3}}},
+        {{{0, 2, 0, STEP}, {0.4f, 2, STEP, STEP}, {1, 2, 0, 0}}},
+        {{{0, 2, 0, STEP}, {0.4f, 5, 0, 0}, {1, 5, 0, 0}}},
+        oneValueBySlopes,
+        Curve::EaseInOut(0.2f, -1, 0.9f, 7),
+        {{{0, 0, 0, 1}, {0.1f, 1, 2, -3}, {0.3f, -2, 0, 0}, {0.35f, 4, 1, 1}, {0.8f, 0.5f, -1, 0}, {1.2f, 3, 0, 0}}},
+    };
+    const Handle<Node> node = Node::Create("Node");
+    const auto clip = MakeRef<AnimationClip>();
+    clip->wrapMode = WrapMode::ClampForever;
+    for (size_t i = 0; i < curves.size(); ++i) {
+        Node::Create(fmt::format("Joint{}", i), node);
+        for (const char* axis : {"position.x", "position.y"}) {
+            clip->tracks.push_back({fmt::format("Joint{}", i), axis, curves[i]});
+        }
+    }
+    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+    const Ref<ClipState> state = player->AddClip(clip, "all");
+    player->Play("all");
+    state->speed = 0;
+    // Onwards, then back and around, as a player's clock and a rewind move.
+    std::vector<float> times;
+    for (int step = 0; step <= 30; ++step) {
+        times.push_back(step / 25.0f);
+    }
+    for (const float time : {0.9f, 0.05f, 0.37f, 0.35f, 1.3f, 0.0f, 0.4f}) {
+        times.push_back(time);
+    }
+    bool isBlendNotExact = false;
+    for (const float time : times) {
+        state->time = time;
+        player->Sample();
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const Vector3 position = node->Find(fmt::format("Joint{}", i))->LocalPosition();
+            const float expected = curves[i].Evaluate(time);
+            EXPECT_EQ(std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(expected)) << i << " at " << time;
+            EXPECT_EQ(std::bit_cast<uint32_t>(position.y), std::bit_cast<uint32_t>(expected)) << i << " at " << time;
+        }
+        isBlendNotExact = isBlendNotExact || oneValueBySlopes.Evaluate(time) != 0.1f;
+    }
+    // Otherwise the case of one value joined by slopes would show nothing.
+    EXPECT_TRUE(isBlendNotExact);
+}
+
+TEST(ClipPlayer, StatesOutOfTheirLayersOrderAreMovedOnInTheirOwnOrderAndThenSorted) {
+    const Handle<Lamp> lamp = Node::Create("Lamp")->AddComponent<Lamp>();
+    const Handle<ClipPlayer> player = lamp->GetNode()->AddComponent<ClipPlayer>();
+    for (const int layer : {0, 2, 1}) {
+        const Ref<AnimationClip> clip = MakeClip("position.x", 0, 1, WrapMode::Loop);
+        clip->events = {{0, "Blink", layer}};
+        player->AddClip(clip, fmt::format("glow{}", layer))->layer = layer;
+        player->Play(fmt::format("glow{}", layer));
+    }
+    RunSeconds(1.1f);
+    // The first round's events in the order the states were added, the next in their layers' from the top down.
+    EXPECT_EQ(lamp->heard, (std::vector<int>{0, 2, 1, 2, 1, 0}));
 }
