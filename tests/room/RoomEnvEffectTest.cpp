@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/effects/EffectComponentBase.h"
 #include "room/TestBuilder.h"
 #include "room/TestPiece.h"
@@ -121,6 +123,86 @@ TEST_F(RoomEnvEffects, CharacterRulesFollowAClipAndOnlyTheMainFloorCounts) {
     EXPECT_TRUE(manager->EffectList()[0]->effect());
     EXPECT_FALSE(manager->EffectList()[1]->effect());
     EXPECT_EQ(manager->EffectList()[0]->target().Get(), sitter->GetNode());
+}
+
+TEST_F(RoomEnvEffects, TheListIsKeptWhileNothingItReadsChangesAndMadeAgainWhenAnEffectComesGoesOrChanges) {
+    const int tea = 5 * 100000 + 10;
+    Use({{.m_EffectID = 0,
+          .m_Conditions = {"exist_obj:" + std::to_string(tea)},
+          .m_ConnectCondition = Cond::Object,
+          .m_ConnectTarget = std::to_string(tea),
+          .m_ScaleX = 1,
+          .m_ScaleY = 1,
+          .m_ScaleZ = 1},
+         {.m_EffectID = 0,
+          .m_Conditions = {"play_anim:sit"},
+          .m_ConnectCondition = Cond::Chara,
+          .m_OffsetPosX = 1,
+          .m_ScaleX = 1,
+          .m_ScaleY = 1,
+          .m_ScaleZ = 1}});
+    const auto set = Add(C::Goods, 10, 42);
+    const auto sitter = Add(C::Num, 0, 9);
+    sitter->clip = "sit";
+    // What each frame shows: the effects' objects, in order, with whether each is on.
+    const auto shown = [&] {
+        std::vector<std::pair<int64_t, bool>> list;
+        for (const auto& effect : manager->EffectList()) {
+            list.emplace_back(effect->uniqueID(), effect->effect() && effect->effect()->isActive());
+        }
+        return list;
+    };
+    using Shown = std::vector<std::pair<int64_t, bool>>;
+    const auto playing = [&](int64_t id, bool alive) {
+        for (const auto& effect : manager->EffectList()) {
+            if (effect->uniqueID() == id) {
+                effect->effect().As<Ripple>()->SetAlive(alive);
+            }
+        }
+    };
+    RunFrames(3);
+    EXPECT_EQ(shown(), (Shown{{42, true}, {9, true}}));
+    playing(42, true);
+    playing(9, true);
+    RunFrames(2);
+    const int made = manager->ListsMade();
+    RunFrames(5);
+    EXPECT_EQ(manager->ListsMade(), made); // nothing changed: kept
+    // The kept list's effects still follow what they are on.
+    sitter->GetNode()->SetPosition({3, 0, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(manager->EffectList()[1]->effect()->GetNode()->Position().x, 4);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Shown then;
+    };
+    Handle<EffectPiece> second;
+    const Step steps[] = {
+        {"the clip changes: the effect goes off, still playing",
+         [&] { sitter->clip = "walk"; },
+         {{42, true}, {9, false}}},
+        {"it stops playing: it goes", [&] { playing(9, false); }, {{42, true}}},
+        {"the clip's right-facing variant: a new one", [&] { sitter->clip = "sit_R"; }, {{42, true}, {9, true}}},
+        {"a second tea set comes", [&] { second = Add(C::Goods, 10, 43); }, {{42, true}, {43, true}, {9, true}}},
+        {"the first is taken away", [&] { floor->DetachObject(set.Get()); }, {{43, true}, {9, true}}},
+        {"the second becomes another piece in place: no tea set stands",
+         [&] { second->SetIdentity(C::Goods, 11); },
+         {{43, false}, {9, true}}},
+        {"and a tea set again", [&] { second->SetIdentity(C::Goods, 10); }, {{43, true}, {9, true}}},
+        {"the first comes back", [&] { floor->AttachSortObject(set, 0, false); }, {{43, true}, {42, true}, {9, true}}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        RunFrames(2);
+        EXPECT_EQ(shown(), step.then) << step.what;
+        playing(42, true);
+        playing(43, true);
+        if (step.then.back().second) {
+            playing(9, true);
+        }
+    }
 }
 
 } // namespace

@@ -152,6 +152,122 @@ TEST_F(RoomSort, TheListGrowsByTenAndADetachKeepsTheOrder) {
     EXPECT_FALSE(floor->GetFreeObject(nullptr, 0));
 }
 
+/// The order the full sort gives the entries in the order found: every pair by key, then the overlapping ones put
+/// right, as the floor sorted before it kept its order. What a kept or faster sort must give.
+std::vector<IRoomObjectControll*> SortedInFull(const IRoomFloorManager& floor) {
+    struct Entry {
+        IRoomObjectControll* object;
+        const RoomBlockData* block;
+        float key;
+        int compKey;
+    };
+    std::vector<Entry> e;
+    for (int i = 0; i < floor.GetObjectListNum(); ++i) {
+        const auto& entry = *floor.GetSortEntry(i);
+        e.push_back(
+            {entry.m_Object.Get(), entry.m_Block.Get(), RoomIso::CalcBlockKey(*entry.m_Block), entry.m_CompKey});
+    }
+    const int n = int(e.size());
+    for (int j = 0; j < n; ++j) {
+        for (int k = n - 1; k > j; --k) {
+            if (e[j].key > e[k].key || (e[j].key == e[k].key && e[j].compKey > e[k].compKey)) {
+                std::swap(e[j], e[k]);
+            }
+        }
+    }
+    for (int i = 0, c = 0; i < n;) {
+        bool exchanged = false;
+        for (int k = n - 1; k > i && !e[i].block->IsLinkObject(); --k) {
+            if (e[k].block->IsLinkObject()) {
+                continue;
+            }
+            const int cross =
+                RoomIso::GetIsoBoxCross(RoomIso::CreateIsoBounds(*e[i].block), RoomIso::CreateIsoBounds(*e[k].block));
+            if (cross != 0 && RoomIso::GetFrontBlockCross(*e[i].block, *e[k].block, cross) == e[k].block) {
+                std::swap(e[i], e[k]);
+                exchanged = true;
+                break;
+            }
+        }
+        if (exchanged && i + c + 1 < n) {
+            ++c;
+        } else {
+            c = 0;
+            ++i;
+        }
+    }
+    std::vector<IRoomObjectControll*> order;
+    for (const auto& entry : e) {
+        order.push_back(entry.object);
+    }
+    return order;
+}
+
+TEST_F(RoomSort, EveryFrameGivesTheFullSortsOrderAsPiecesMovePastEachOtherComeGoAndLink) {
+    // A furnished room, two walkers crossing it and each other's paths a tenth of a cell a frame, and pieces that
+    // tie on key and compare key (past the hundred keys of their base).
+    std::vector<Handle<TestPiece>> pieces;
+    for (int i = 0; i < 24; ++i) {
+        pieces.push_back(Add(float(i % 6), float((i * 5) % 8), 1 + i % 2, 1 + (i / 2) % 2, 500));
+    }
+    for (int i = 0; i < 100; ++i) {
+        Add(7, 7, 1, 1, 9000);
+    }
+    const auto tiedA = Add(2, 4, 1, 1, 9000);
+    const auto tiedB = Add(5, 2, 1, 1, 9000);
+    const auto east = TestPiece::Make(0, 3, 1, 1);
+    const auto north = TestPiece::Make(4, 0, 1, 1);
+    floor->AttachSortObject(east, 1001, true);
+    floor->AttachSortObject(north, 1002, true);
+    Handle<TestPiece> visitor;
+    for (int frame = 0; frame < 90; ++frame) {
+        east->BlockData()->SetPos(0.1f * float(frame % 70), 3);
+        north->BlockData()->SetPos(4, 0.1f * float(frame % 70));
+        if (frame == 20) {
+            tiedA->BlockData()->SetPos(5, 2); // onto the other's cell: the two tie on both keys
+        }
+        if (frame == 30) {
+            pieces[3]->BlockData()->SetSize({3, 1});
+        }
+        if (frame == 40) {
+            pieces[5]->BlockData()->SetAttachObject(true);
+            pieces[5]->BlockData()->ActivateLinkObject(true);
+        }
+        if (frame == 50) {
+            visitor = Add(3, 3, 2, 2, 500);
+        }
+        if (frame == 60) {
+            floor->DetachObject(pieces[8].Get());
+            floor->DetachObject(visitor.Get());
+        }
+        const auto expected = SortedInFull(*floor);
+        floor->ListSort();
+        ASSERT_EQ(Order(), expected) << "frame " << frame;
+    }
+}
+
+TEST_F(RoomSort, AStillRoomIsSortedOnceAndAMoveInTheLastPlaceSortsItAgain) {
+    std::vector<Handle<TestPiece>> pieces;
+    for (int i = 0; i < 40; ++i) {
+        pieces.push_back(Add(float(i % 7), float((i * 3) % 8), 1 + i % 2, 1 + i % 3));
+    }
+    // A first sort may leave an order that a second puts right; from then on it stands.
+    floor->ListSort();
+    floor->ListSort();
+    const int settled = floor->SortsRun();
+    for (int frame = 0; frame < 10; ++frame) {
+        floor->ListSort();
+    }
+    EXPECT_EQ(floor->SortsRun(), settled);
+
+    const auto& moved = *pieces[6]->BlockData();
+    pieces[6]->BlockData()->SetPos(std::nextafter(moved.PosSpaceX(), 9.0f), moved.PosSpaceY());
+    const auto expected = SortedInFull(*floor);
+    floor->ListSort();
+    EXPECT_EQ(floor->SortsRun(), settled + 1);
+    EXPECT_EQ(Order(), expected);
+}
+
 TEST(RoomIsoSpace, BoundsAndCrossings) {
     const RoomBlockData block(1, 2, 2, 3);
     const auto box = RoomIso::CreateIsoBounds(block);

@@ -9,8 +9,8 @@
 #include "platform/device/ThreadPolicy.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -22,11 +22,14 @@ namespace {
 class Openers {
 public:
     ~Openers() {
+        int threads = 0;
         {
             const std::lock_guard lock(m_Shared->mutex);
             m_Shared->isEnding = true;
+            threads = m_Shared->threads;
         }
-        m_Shared->wake.notify_all();
+        // One wake for each thread, which ends once no task is left.
+        m_Shared->wake.release(threads);
     }
 
     /// Takes the task only when it has a thread to run it on.
@@ -46,7 +49,7 @@ public:
         if (shared.threads == 0)
             return Failure{fmt::format("no thread can be started to read it ({})", refusal)};
         shared.tasks.push_back(std::move(task));
-        shared.wake.notify_one();
+        shared.wake.release();
         return {};
     }
 
@@ -56,7 +59,11 @@ private:
     /// Held by the threads as well, which may outlive the run.
     struct Shared {
         std::mutex mutex;
-        std::condition_variable wake;
+        /// A wake for each task queued and, at the end, for each thread. Not a condition variable: the frame's thread
+        /// queues the tasks, and a condition variable's signal may wait there for threads woken earlier to run, which
+        /// background threads on a busy machine may not do for tens of milliseconds. Releasing a semaphore waits for
+        /// nobody.
+        std::counting_semaphore<> wake{0};
         std::deque<std::function<void()>> tasks;
         int threads = 0;
         bool isEnding = false;
@@ -64,16 +71,18 @@ private:
 
     static void Serve(Shared& shared) {
         ThreadPolicy::Background();
-        std::unique_lock lock(shared.mutex);
         while (true) {
-            shared.wake.wait(lock, [&] { return !shared.tasks.empty() || shared.isEnding; });
-            if (shared.tasks.empty())
-                return;
+            shared.wake.acquire();
+            std::unique_lock lock(shared.mutex);
+            if (shared.tasks.empty()) {
+                if (shared.isEnding)
+                    return;
+                continue;
+            }
             std::function<void()> task = std::move(shared.tasks.front());
             shared.tasks.pop_front();
             lock.unlock();
             std::exchange(task, {})();
-            lock.lock();
         }
     }
 

@@ -48,10 +48,19 @@ Bounds Renderer::GetBounds() const {
 
 void Renderer::OnEnable() {
     SetDrawn(true);
+    if (m_OnChange)
+        m_OnChange();
 }
 
 void Renderer::OnDisable() {
     SetDrawn(false);
+    if (m_OnChange)
+        m_OnChange();
+}
+
+void Renderer::OnMoved() {
+    if (m_OnChange)
+        m_OnChange();
 }
 
 void Renderer::Collect(DrawList& list) {

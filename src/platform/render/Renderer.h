@@ -35,9 +35,14 @@ public:
     /// The box around what is drawn, in the world.
     Bounds GetBounds() const;
 
+    /// Called when the renderer is switched on or off and when its node or one above it moves, so that whoever
+    /// keeps it in step (a model's pieces) need not look at it in every frame. One at a time; empty for none.
+    void SetChangeListener(std::function<void()> listener) { m_OnChange = std::move(listener); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
 
     virtual Bounds LocalBounds() const { return {}; }
     virtual void Draw(DrawList& list) = 0;
@@ -55,4 +60,6 @@ private:
     int m_SortingOrder = 0;
     /// The copies that this renderer made. A clone starts without any, and so makes its own.
     std::vector<Ref<Material>> m_OwnMaterials;
+    /// Not a field: a clone is told by whoever sets it up.
+    std::function<void()> m_OnChange;
 };

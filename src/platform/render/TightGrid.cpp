@@ -28,25 +28,44 @@ uint8_t AlphaAt(std::span<const uint8_t> pixels, int width, int x, int y) {
 }
 
 /// Within the texels that the rectangle's points reach, the rectangle of points that reach any texel whose alpha is
-/// not `alpha`; none where there is no such texel.
+/// not `alpha`; none where there is no such texel. It runs as a model's pieces load, in the frame that first builds
+/// the model, so it reads what it must and no more: the rows from the bottom and from the top up to the first that
+/// holds such a texel, and each row between those two only from either end as far as the box found so far.
 std::optional<Rect> ReachOfOtherThan(uint8_t alpha, std::span<const uint8_t> pixels, const Texture& texture,
                                      const Rect& texels) {
     const int width = texture.Width();
     const auto [x0, x1] = Reach(texels.x, texels.Max().x, width);
     const auto [y0, y1] = Reach(texels.y, texels.Max().y, texture.Height());
-    int left = x1 + 1, right = x0 - 1, bottom = y1 + 1, top = y0 - 1;
-    for (int y = y0; y <= y1; ++y) {
+    const auto differs = [&, alphas = pixels.data() + 3](int x, int y) {
+        return alphas[(static_cast<size_t>(y) * width + x) * 4] != alpha;
+    };
+    const auto holds = [&](int y) {
         for (int x = x0; x <= x1; ++x) {
-            if (AlphaAt(pixels, width, x, y) != alpha) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                bottom = std::min(bottom, y);
-                top = std::max(top, y);
-            }
+            if (differs(x, y))
+                return true;
         }
-    }
-    if (left > right)
+        return false;
+    };
+    int bottom = y0;
+    while (bottom <= y1 && !holds(bottom))
+        ++bottom;
+    if (bottom > y1)
         return std::nullopt;
+    int top = y1;
+    while (top > bottom && !holds(top))
+        --top;
+    // Each row between widens the box only with what lies outside it.
+    int left = x1 + 1, right = x0 - 1;
+    for (int y = bottom; y <= top; ++y) {
+        int x = x0;
+        while (x < left && !differs(x, y))
+            ++x;
+        left = std::min(left, x);
+        int from = x1;
+        while (from > right && !differs(from, y))
+            --from;
+        right = std::max(right, from);
+    }
     // A point reaches the texels within half a texel of it and the next ones on: from half a texel before a texel's
     // own to one and a half after.
     return Rect::FromCorners(

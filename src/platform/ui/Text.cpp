@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
@@ -153,6 +154,9 @@ struct GlyphEntry {
     int64_t lack = 0;
     /// Whether it is among the small lacks that go first in this frame.
     bool isFirst = false;
+    /// Whether it shows its words already, as only the window or the atlas's fit changed: it takes what the others
+    /// leave.
+    bool isLast = false;
     /// What the frame set aside for it as it began, until its drawing takes it.
     int64_t held = 0;
 };
@@ -168,13 +172,18 @@ struct GlyphEntry {
 ///   others, in the queue's order, each holding what it lacks from what is left of the budget. So a small lack waits
 ///   only behind small ones (at least two of them a frame), and the first large one has at least half of the budget in
 ///   every frame.
+/// - A text that shows its words already, and waits for glyphs only as the window's size or the atlas's fit changed
+///   (Text::IsRedrawnOnly: it draws its old mesh stretched meanwhile), holds nothing and takes nothing as it is drawn:
+///   it is given what the frame's budget has left as the frame ends, after the texts that waited for words that they
+///   do not show yet. So a text that changed, or a page first shown, waits for none of them, which in a drag would
+///   ask anew at every size for as long as the drag lasts; and those come once the others are drawn.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
 /// - A text that has not waited takes what is left once every text of the queue holds what it lacks.
-/// - What the frame's budget still has as the frame ends goes to the texts that waited in it, in the queue's order
-///   (`Text::TakeWhatIsLeft`), which then make their meshes in the next frame: a frame in which a text waits spends the
-///   whole budget, whatever order the texts are drawn in.
+/// - What the frame's budget still has as the frame ends goes to the texts that waited in it, in the queue's order and
+///   those that show their words already last (`Text::TakeWhatIsLeft`), which then make their meshes in the next
+///   frame: a frame in which a text waits spends the whole budget, whatever order the texts are drawn in.
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
 ///   waiting. What it drew meanwhile stays in the atlas. One that asked fewer than FEW_GLYPHS keeps its place, with a
@@ -187,14 +196,18 @@ class GlyphQueue : public TurnQueue<GlyphEntry> {
 public:
     /// Which of the text's layouts it would draw now: Text::RELAID_OUT where it must be laid out again.
     using LayoutOf = uint64_t (*)(const Text&);
+    /// Whether the text shows its words already, and asks for glyphs only as the window or the atlas changed.
+    using IsRedrawnOnly = bool (*)(const Text&);
 
     void BeginFrame(uint64_t frame) {
         TurnQueue::BeginFrame(frame);
         m_IsHeld = false;
     }
     /// How much of the atlas's work the text may have done now, `left` being what the frame's budget has.
-    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf) {
-        Hold(layoutOf, left);
+    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly) {
+        Hold(layoutOf, isRedrawnOnly, left);
+        if (isRedrawnOnly(*text))
+            return 0;
         GlyphEntry* entry = Find(text);
         int64_t held = 0;
         for (const GlyphEntry& other : m_Texts) {
@@ -206,10 +219,12 @@ public:
         return std::max<int64_t>(left - held, 0);
     }
     /// The text still lacks glyphs for its layout after its drawing: it keeps its place, or joins the back. `asked` is
-    /// what it lacked before, where it looked.
-    void Wait(const Handle<Text>& text, uint64_t layout, int64_t lack, std::optional<int64_t> asked = std::nullopt) {
+    /// what it lacked before, where it looked; `isLast`, whether it shows its words already.
+    void Wait(const Handle<Text>& text, uint64_t layout, int64_t lack, bool isLast,
+              std::optional<int64_t> asked = std::nullopt) {
         GlyphEntry& entry = Join(text);
         entry.held = 0;
+        entry.isLast = isLast;
         entry.waitedIn = m_Frame;
         entry.layout = layout;
         entry.lack = lack;
@@ -218,9 +233,9 @@ public:
     /// Those that waited in this frame, in the order that they go.
     std::vector<Handle<Text>> Waiting() const {
         std::vector<Handle<Text>> waiting;
-        for (const bool first : {true, false}) {
+        for (const int tier : {0, 1, 2}) {
             for (const GlyphEntry& entry : m_Texts) {
-                if (entry.isFirst == first && entry.waitedIn == m_Frame && entry.text)
+                if (Tier(entry) == tier && entry.waitedIn == m_Frame && entry.text)
                     waiting.push_back(entry.text);
             }
         }
@@ -228,9 +243,11 @@ public:
     }
 
 private:
+    /// The small lacks, the others, and those that show their words already.
+    static int Tier(const GlyphEntry& entry) { return entry.isLast ? 2 : entry.isFirst ? 0 : 1; }
     /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it,
     /// from what the atlas's budget has for the frame then.
-    void Hold(LayoutOf layoutOf, int64_t budget) {
+    void Hold(LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly, int64_t budget) {
         if (std::exchange(m_IsHeld, true))
             return;
         const auto isChanged = [&](const GlyphEntry& entry) { return layoutOf(*entry.text) != entry.layout; };
@@ -240,17 +257,18 @@ private:
         for (GlyphEntry& entry : m_Texts) {
             if (isChanged(entry))
                 entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
+            entry.isLast = isRedrawnOnly(*entry.text);
         }
         int64_t few = budget / 2;
         int64_t held = 0;
         for (GlyphEntry& entry : m_Texts) {
-            entry.isFirst = entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
+            entry.isFirst = !entry.isLast && entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
             entry.held = entry.isFirst ? entry.lack : 0;
             few -= entry.held;
             held += entry.held;
         }
         for (GlyphEntry& entry : m_Texts) {
-            if (!entry.isFirst) {
+            if (!entry.isFirst && !entry.isLast) {
                 entry.held = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
                 held += entry.held;
             }
@@ -268,6 +286,16 @@ struct FrameLayouts {
     int64_t laidOutBefore = 0;
     LayoutQueue layouts;
     GlyphQueue glyphs;
+    /// The texts enabled that hold a mesh, and for each the last frame that readied it: one that its canvas draws is
+    /// readied in every frame in which its mesh draws from an older texture of the atlas.
+    struct Readied {
+        Handle<Text> text;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const Text*, Readied> withMesh;
+    /// The atlas's texture as the frame began: a text drawn in the frame whose mesh draws from another is readied in
+    /// it.
+    const Texture* atlasAtStart = nullptr;
 
     int64_t LaidOut() const { return DrawTally::SoFar().charactersLaidOut - laidOutBefore; }
 };
@@ -294,6 +322,8 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     frame.laidOutBefore = DrawTally::SoFar().charactersLaidOut;
     frame.layouts.BeginFrame(frame.frame);
     frame.glyphs.BeginFrame(frame.frame);
+    // A program that draws no text makes no atlas.
+    frame.atlasAtStart = frame.withMesh.empty() ? nullptr : GlyphAtlas::Get().GetTexture().Get();
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
@@ -353,6 +383,7 @@ LayoutSize Text::Measure(Axis axis) {
 
 void Text::OnDisable() {
     Super::OnDisable();
+    s_Frame->withMesh.erase(this);
     m_Atlas = {};
     m_Glyphs = GlyphLease();
     m_Pending = GlyphLease();
@@ -432,30 +463,57 @@ uint64_t Text::LayoutNow(const Text& text) {
 
 void Text::TakeWhatIsLeft() {
     GlyphAtlas& atlas = GlyphAtlas::Get();
-    for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
-        if (atlas.WorkLeft() <= 0)
-            return;
-        // One whose layout changed since it was drawn asks again in the next frame. One still drawing the mesh that it
-        // made at another scale (a window's new size) is put back at that scale once drawn, while what it lacks is at
-        // the scale that it was drawn at in this frame, which its last pass holds.
-        if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) || !text->m_LastPass)
-            continue;
-        GlyphPass now = text->PassNow();
-        now.scale = text->m_LastPass->scale;
-        if (*text->m_LastPass != now)
-            continue;
-        text->FindGlyphs(atlas.WorkLeft());
-        s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn());
-    }
-    // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that changes
-    // keeps most of its glyphs, and finds them drawn once it is laid out.
-    for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
-        if (atlas.WorkLeft() <= 0)
-            return;
-        if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
-            text->m_LastPass->layout == text->m_LayoutsMade)
+    const auto spend = [&] {
+        for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
+            if (atlas.WorkLeft() <= 0)
+                return;
+            // One whose layout changed since it was drawn asks again in the next frame. One still drawing the mesh that
+            // it made at another scale (a window's new size) is put back at that scale once drawn, while what it lacks
+            // is at the scale that it was drawn at in this frame, which its last pass holds.
+            if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) || !text->m_LastPass)
+                continue;
+            GlyphPass now = text->PassNow();
+            now.scale = text->m_LastPass->scale;
+            if (*text->m_LastPass != now)
+                continue;
             text->FindGlyphs(atlas.WorkLeft());
-    }
+            s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn(), text->IsRedrawnOnly());
+        }
+        // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that
+        // changes keeps most of its glyphs, and finds them drawn once it is laid out.
+        for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
+            if (atlas.WorkLeft() <= 0)
+                return;
+            if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
+                text->m_LastPass->layout == text->m_LayoutsMade)
+                text->FindGlyphs(atlas.WorkLeft());
+        }
+    };
+    spend();
+
+    // A text that its canvas did not draw (faded out with its panel, or on a canvas not shown) is told nothing, and its
+    // mesh would hold the texture of a larger window, and its copy on the device, until it is shown again: it gives
+    // its mesh and glyphs up, as a text disabled does, and is made anew once drawn, as a text newly shown is.
+    FrameLayouts& frame = *s_Frame;
+    if (atlas.TextureBytes() == int64_t{atlas.GetTexture()->Width()} * atlas.GetTexture()->Height())
+        return;
+    std::erase_if(frame.withMesh, [&](const auto& entry) {
+        const auto& [handle, readiedIn] = entry.second;
+        if (!handle)
+            return true;
+        Text& text = *handle;
+        // One whose texture the atlas replaced within the frame may have been drawn before that.
+        if (text.m_Atlas == atlas.GetTexture() || text.m_Atlas.Get() == frame.atlasAtStart || readiedIn == frame.frame)
+            return false;
+        text.m_Atlas = {};
+        text.m_Glyphs = GlyphLease();
+        text.m_Pending = GlyphLease();
+        text.m_Wait = Wait::None;
+        text.m_Shown = Shown::NoMesh;
+        text.m_ChangedIn.reset();
+        text.SetMeshDirty();
+        return true;
+    });
 }
 
 // A text that must make its mesh again is laid out, then has the atlas draw the glyphs that it lacks, and then makes
@@ -463,6 +521,7 @@ void Text::TakeWhatIsLeft() {
 // nothing more: so a text once drawn never shows blank, and one drawn whole never shows in part, unless its text
 // changed STALE_FRAMES ago and the atlas still has no room for its new glyphs.
 bool Text::ReadyMesh() {
+    s_Frame->withMesh[this] = {Handle<Text>(this), s_Frame->frame};
     m_Wait = TakeTurn();
     // One that waits with no mesh of its own yet makes an empty one, and holds that.
     return m_Wait == Wait::None || m_Shown == Shown::NoMesh;
@@ -500,10 +559,11 @@ bool Text::WaitsForLayout() {
 
 int64_t Text::GlyphAllowance() {
     // A short text of the game's own that only the window or the atlas's fit changed shows its words meanwhile, and a
-    // drag through many sizes would draw all of them again in every frame: its glyphs take their turn.
+    // drag through many sizes would draw all of them again in every frame: its glyphs take what the frame leaves.
     if (!s_Frame->isRunning || (IsShortOwnText() && !IsRedrawnOnly()))
         return std::numeric_limits<int64_t>::max();
-    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().WorkLeft(), &LayoutNow);
+    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().WorkLeft(), &LayoutNow,
+                                 [](const Text& text) { return text.IsRedrawnOnly(); });
 }
 
 Text::GlyphPass Text::PassNow() {
@@ -539,14 +599,15 @@ Text::Wait Text::DrawsGlyphs() {
     GlyphQueue& queue = s_Frame->glyphs;
     // One that waits for glyphs, with none to draw in this frame, lacks what it lacked.
     if (allowance == 0 && m_Pending.Undrawn() > 0 && m_LastPass == pass) {
-        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn());
+        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn(), IsRedrawnOnly());
         return Wait::Glyphs;
     }
     m_LastPass = pass;
     FindGlyphs(allowance);
     if (m_Pending.Undrawn() > 0) {
         const int64_t drawn = allowance - m_Pending.MayDraw();
-        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn(), drawn + m_Pending.Undrawn());
+        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn(), IsRedrawnOnly(),
+                   drawn + m_Pending.Undrawn());
         return Wait::Glyphs;
     }
     queue.Leave(this);

@@ -14,8 +14,8 @@
 /// A frame's drawing lays out a bounded number of characters for its texts, and has the glyph atlas draw a bounded
 /// number of glyphs: a text past either waits its turn and draws the mesh that it has meanwhile (nothing, if it has
 /// none yet). The game's own short texts never wait, but for the glyphs that the window's new size alone asks of them:
-/// those take their turn as any text's do, while the mesh that the text has, its words at the old size, is drawn
-/// stretched with its canvas.
+/// those come from what a frame leaves, after the texts that wait to show their words, while the mesh that the text
+/// has, its words at the old size, is drawn stretched with its canvas.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -80,8 +80,8 @@ public:
     bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
     /// Has the atlas draw what the frame's budget has left for the texts that waited for glyphs in it, in their turns,
-    /// and then for those that wait to be laid out again: they make their meshes in the next frame. The frame's end
-    /// calls it.
+    /// and then for those that wait to be laid out again: they make their meshes in the next frame. Those that it did
+    /// not draw give up a mesh made in an older texture of the atlas. The frame's end calls it.
     static void TakeWhatIsLeft();
 
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
@@ -142,8 +142,8 @@ private:
     bool IsShortOwnText() const;
     /// Whether its words and style are those that its mesh shows, and what asks it for glyphs is the window's new size
     /// (its box may follow it) or, in the same box, the atlas's new texture (a fit that gave back the glyphs that the
-    /// mesh still draws from the old one). Those glyphs then take their turn even for a short text of the game's own,
-    /// while the mesh that it has shows the same words, stretched with its canvas.
+    /// mesh still draws from the old one). Those glyphs then wait, even for a short text of the game's own, for what
+    /// the frame leaves at its end, while the mesh that it has shows the same words, stretched with its canvas.
     bool IsRedrawnOnly() const;
     /// Whether it must be laid out again, as its text, style or box changed since its layout.
     static bool IsRelaidOut(const Text& text);

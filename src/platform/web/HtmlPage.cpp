@@ -174,7 +174,7 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(name, WithListStyleTypes(value).c_str());
+            return Element::set_attr(name, WithListStyleTypes(WithMarksKeptInStrings(value)).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {
@@ -214,6 +214,26 @@ public:
                 this->m_style.add_property(property.c_str(), value.c_str(), nullptr, false, this);
         }
         Element::parse_attributes();
+    }
+
+    /// Styled by each sheet's rules that it could match (`ApplySheet`); a link is one not yet visited, as the library's
+    /// own link takes it.
+    void apply_stylesheet(const litehtml::css& sheet) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if constexpr (std::is_same_v<Element, litehtml::el_anchor>) {
+                if (this->get_attr("href"))
+                    this->m_pseudo_classes.emplace_back("link");
+            }
+            this->remove_before_after();
+            ApplySheet(sheet, {.element = *this,
+                               .style = this->m_style,
+                               .used = this->m_used_styles,
+                               .children = this->m_children,
+                               .before = [this] { return this->get_element_before(); },
+                               .after = [this] { return this->get_element_after(); }});
+        } else {
+            Element::apply_stylesheet(sheet);
+        }
     }
 
     /// A group of header or footer rows is laid out as one of the body's, in the place that its table gives it
@@ -930,7 +950,8 @@ void ReverseOverrides(litehtml::element& root) {
         Override(*element);
 }
 
-/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
+/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
+/// marks in its strings (`WithMarksKeptInStrings`).
 class PageStyle final : public litehtml::el_style {
 public:
     PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
@@ -945,7 +966,8 @@ public:
         std::string text;
         for (const litehtml::element::ptr& child : m_Texts)
             child->get_text(text);
-        get_document()->add_stylesheet(WithListStyleTypes(text).c_str(), nullptr, get_attr("media"));
+        get_document()->add_stylesheet(WithListStyleTypes(WithMarksKeptInStrings(text)).c_str(), nullptr,
+                                       get_attr("media"));
     }
 
 private:
@@ -1131,11 +1153,16 @@ private:
         const Rect place = ToRect(at.x, at.y, at.width, at.height);
         // Words that follow on become one run: a page of Japanese would otherwise have an item for each character.
         // Only while nothing but the run's own lines has been drawn since: a background drawn after the run's last
-        // word (a marked word's) would cover the words added to it.
-        if (Item* run = m_RunFont == handle && m_RunEnd == m_Items.size() ? &m_Items[m_Run] : nullptr;
-            run && run->color == ToColor(color) && run->place.y == place.y &&
-            run->place.x + run->place.width == place.x) {
+        // word (a marked word's) would cover the words added to it. Words of right-to-left text follow on to the
+        // left (`Directions`).
+        Item* const run = m_RunFont == handle && m_RunEnd == m_Items.size() ? &m_Items[m_Run] : nullptr;
+        const bool isAlongside = run && run->color == ToColor(color) && run->place.y == place.y;
+        if (isAlongside && run->place.x + run->place.width == place.x) {
             run->text += text;
+            run->place.width += place.width;
+        } else if (isAlongside && place.x + place.width == run->place.x) {
+            run->text.insert(0, text);
+            run->place.x = place.x;
             run->place.width += place.width;
         } else {
             m_Run = m_Items.size();
@@ -1267,7 +1294,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = WithListStyleTypes(m_Sources.styleSheet(url));
+            text = WithListStyleTypes(WithMarksKeptInStrings(m_Sources.styleSheet(url)));
         }
     }
 

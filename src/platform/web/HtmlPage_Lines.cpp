@@ -2,6 +2,394 @@
 
 #include "platform/text/Unicode.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+namespace {
+
+enum class Role { Hidden, Text, Inline, Object, OutOfFlow, Block, LineBreak };
+
+Role RoleOf(litehtml::element& element) {
+    const litehtml::style_display display = element.get_display();
+    if (display == litehtml::display_none || element.is_comment())
+        return Role::Hidden;
+    if (element.is_break())
+        return Role::LineBreak;
+    if (display == litehtml::display_inline_text)
+        return Role::Text;
+    const litehtml::element_position position = element.get_element_position();
+    if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
+        position == litehtml::element_position_fixed)
+        return Role::OutOfFlow;
+    // A line may break where the page marks that it may, inside a word (`notice<wbr>board`), as the library
+    // let it at every element's edge.
+    if (display == litehtml::display_inline)
+        return element.is_replaced() || std::string_view(element.get_tagName()) == "wbr" ? Role::Object : Role::Inline;
+    if (display == litehtml::display_inline_block || display == litehtml::display_inline_table)
+        return Role::Object;
+    return Role::Block;
+}
+
+/// A piece of a word whose letters run from right to left, drawn as a right-to-left line shows it
+/// (`Unicode::RightToLeft`). Its text stays as the page writes it, for the lines to break where the text may
+/// (`Joints`).
+class RightToLeftText final : public litehtml::el_text {
+public:
+    using el_text::el_text;
+
+    void parse_styles(bool isReparse) override {
+        el_text::parse_styles(isReparse);
+        m_transformed_text =
+            Utf8::Encode(Unicode::RightToLeft(Utf8::Decode(m_use_transformed ? m_transformed_text : m_text)));
+        m_use_transformed = true;
+    }
+};
+
+/// A direction that an element gives its text: none where it takes its parent's.
+enum class Direction : uint8_t { Inherited, LeftToRight, RightToLeft, Auto };
+
+Direction DirectionNamed(std::string_view value, bool mayBeAuto) {
+    if (Strings::EqualsIgnoreCase(value, "rtl"))
+        return Direction::RightToLeft;
+    if (Strings::EqualsIgnoreCase(value, "ltr"))
+        return Direction::LeftToRight;
+    return mayBeAuto && Strings::EqualsIgnoreCase(value, "auto") ? Direction::Auto : Direction::Inherited;
+}
+
+/// The direction that an element's own style or its `dir` gives it; a `bdi` takes that of its text, unless it says.
+Direction OwnDirection(const litehtml::element& element) {
+    const char* const style = element.get_style_property("direction", false, nullptr);
+    const Direction styled = DirectionNamed(Strings::Trim(style ? style : ""), false);
+    if (styled != Direction::Inherited)
+        return styled;
+    // As HTML reads the attribute: a keyword with spaces around it is none.
+    const char* const attribute = element.get_attr("dir");
+    const Direction marked = DirectionNamed(attribute ? attribute : "", true);
+    if (marked == Direction::Inherited && std::string_view(element.get_tagName()) == "bdi")
+        return Direction::Auto;
+    return marked;
+}
+
+constexpr char16_t OBJECT = u'\uFFFC';
+/// A line break ends a paragraph's run of levels, as browsers order text.
+constexpr char16_t LINE_BREAK = u'\n';
+constexpr char16_t LEFT_TO_RIGHT_ISOLATE = u'\u2066';
+constexpr char16_t RIGHT_TO_LEFT_ISOLATE = u'\u2067';
+constexpr char16_t FIRST_STRONG_ISOLATE = u'\u2068';
+constexpr char16_t POP_ISOLATE = u'\u2069';
+constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = u'\u202D';
+constexpr char16_t POP_FORMATTING = u'\u202C';
+
+/// Whether a letter takes a paragraph of left-to-right text out of its plain order.
+bool TurnsTheOrder(char32_t code) {
+    if (code < 0x0590)
+        return false;
+    switch (u_charDirection(static_cast<UChar32>(code))) {
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+    case U_ARABIC_NUMBER:
+    case U_RIGHT_TO_LEFT_EMBEDDING:
+    case U_RIGHT_TO_LEFT_OVERRIDE:
+    case U_RIGHT_TO_LEFT_ISOLATE: return true;
+    default: return false;
+    }
+}
+
+/// Where a word's room on its line begins, from the start of its block, and how wide it is: a word inside an inline
+/// element lies where that element does.
+std::pair<int, int> RoomOf(const litehtml::element& block, litehtml::element& word) {
+    int left = word.left() - word.get_inline_shift_left();
+    for (litehtml::element::ptr at = word.parent(); at && at.get() != &block; at = at->parent())
+        left += at->get_position().x;
+    return {left, word.width() + word.get_inline_shift_left() + word.get_inline_shift_right()};
+}
+
+} // namespace
+
+void HideWhatOverflows(const litehtml::element& block, const litehtml::box::vector& boxes, int width) {
+    litehtml::elements_vector words;
+    for (const litehtml::box::ptr& box : boxes) {
+        if (box->get_type() != litehtml::box_line)
+            continue;
+        words.clear();
+        box->get_elements(words);
+        for (const litehtml::element::ptr& word : words) {
+            const auto [left, wide] = RoomOf(block, *word);
+            if (left < 0 || left + wide > width)
+                word->skip(true);
+        }
+    }
+}
+
+/// The text of one paragraph, with where each of its words and objects lies in it.
+struct Directions::Paragraph {
+    struct Piece {
+        litehtml::element* element;
+        uint32_t begin;
+        uint32_t end;
+        bool isText;
+    };
+    std::u16string text;
+    std::vector<Piece> pieces;
+    /// Of the paragraph: 0 or 1, or `UBIDI_DEFAULT_LTR` for that of its first strong letter.
+    uint8_t level = 0;
+    bool turns = false;
+    std::string utf8;
+
+    void Add(char32_t code) {
+        if (code > 0xFFFF) {
+            text += static_cast<char16_t>(U16_LEAD(code));
+            text += static_cast<char16_t>(U16_TRAIL(code));
+        } else {
+            text += static_cast<char16_t>(code);
+        }
+    }
+    void AddText(litehtml::element* word) {
+        utf8.clear();
+        word->get_text(utf8);
+        const auto begin = static_cast<uint32_t>(text.size());
+        for (size_t offset = 0; offset < utf8.size();) {
+            const char32_t code = Utf8::Next(utf8, offset);
+            turns = turns || TurnsTheOrder(code);
+            Add(code);
+        }
+        if (text.size() > begin)
+            pieces.push_back({word, begin, static_cast<uint32_t>(text.size()), true});
+    }
+    void AddObject(litehtml::element* object) {
+        text += OBJECT;
+        pieces.push_back({object, static_cast<uint32_t>(text.size() - 1), static_cast<uint32_t>(text.size()), false});
+    }
+    void Clear() {
+        text.clear();
+        pieces.clear();
+        turns = false;
+    }
+};
+
+void Directions::Find(const litehtml::element::ptr& root) {
+    m_Levels.clear();
+    m_RightToLeft.clear();
+    m_BlockLevels.clear();
+    Paragraph paragraph;
+    struct Block {
+        litehtml::element* element;
+        bool isRightToLeft;
+    };
+    struct Open {
+        litehtml::element* parent;
+        size_t next;
+        bool isRightToLeft;
+        /// What closes its text: an isolate's end, and an override's before it.
+        bool isolates;
+        bool overrides;
+    };
+    std::vector<Block> blocks{{root.get(), false}};
+    std::vector<Open> open;
+    while (!blocks.empty()) {
+        // Walked without recursion, in the order of the page.
+        const auto [block, inherited] = blocks.back();
+        blocks.pop_back();
+        const Direction own = OwnDirection(*block);
+        const bool isAuto = own == Direction::Auto;
+        bool isRightToLeft = own == Direction::Inherited || isAuto ? inherited : own == Direction::RightToLeft;
+        paragraph.level = isAuto ? UBIDI_DEFAULT_LTR : isRightToLeft ? 1 : 0;
+        // A block whose direction comes from its text takes that of its first strong letter, for all its
+        // paragraphs.
+        bool isFound = !isAuto;
+        const auto resolve = [&] {
+            if (!isFound) {
+                const UBiDiDirection first = ubidi_getBaseDirection(
+                    reinterpret_cast<const UChar*>(paragraph.text.data()), static_cast<int32_t>(paragraph.text.size()));
+                isFound = first != UBIDI_NEUTRAL;
+                isRightToLeft = first == UBIDI_RTL;
+            }
+            if (isFound)
+                paragraph.level = isRightToLeft ? 1 : 0;
+            Resolve(paragraph, block);
+            paragraph.Clear();
+        };
+        open.assign({{block, 0, isRightToLeft, false, false}});
+        while (!open.empty()) {
+            Open& at = open.back();
+            if (at.next == at.parent->get_children_count()) {
+                if (at.overrides)
+                    paragraph.text += POP_FORMATTING;
+                if (at.isolates)
+                    paragraph.text += POP_ISOLATE;
+                open.pop_back();
+                continue;
+            }
+            const litehtml::element::ptr child = at.parent->get_child(static_cast<int>(at.next++));
+            const bool within = at.isRightToLeft;
+            switch (RoleOf(*child)) {
+            case Role::Hidden: break;
+            case Role::Text: paragraph.AddText(child.get()); break;
+            case Role::Inline: {
+                const Direction direction = OwnDirection(*child);
+                const bool isOverride = std::string_view(child->get_tagName()) == "bdo";
+                const bool isRightToLeftInside =
+                    direction == Direction::RightToLeft ||
+                    ((direction == Direction::Inherited || direction == Direction::Auto) && within);
+                const bool isolates = direction != Direction::Inherited || isOverride;
+                // An override's text is in the order that it is drawn in already, reversed where it runs from right
+                // to left (`ReverseOverrides`): it is isolated and kept in that order.
+                if (isolates)
+                    paragraph.text += isOverride                     ? LEFT_TO_RIGHT_ISOLATE
+                                      : direction == Direction::Auto ? FIRST_STRONG_ISOLATE
+                                      : isRightToLeftInside          ? RIGHT_TO_LEFT_ISOLATE
+                                                                     : LEFT_TO_RIGHT_ISOLATE;
+                if (isOverride)
+                    paragraph.text += LEFT_TO_RIGHT_OVERRIDE;
+                paragraph.turns = paragraph.turns || (isolates && isRightToLeftInside && !isOverride);
+                open.push_back({child.get(), 0, isRightToLeftInside, isolates, isOverride});
+                break;
+            }
+            case Role::Object:
+                paragraph.AddObject(child.get());
+                blocks.push_back({child.get(), within});
+                break;
+            case Role::OutOfFlow: blocks.push_back({child.get(), within}); break;
+            case Role::Block:
+                resolve();
+                blocks.push_back({child.get(), at.parent == block ? isRightToLeft : within});
+                break;
+            case Role::LineBreak: paragraph.text += LINE_BREAK; break;
+            }
+        }
+        resolve();
+        if (isRightToLeft)
+            m_RightToLeft.insert(block);
+    }
+}
+
+void Directions::Resolve(Paragraph& paragraph, const litehtml::element* block) {
+    // Text of no right-to-left letter, in a paragraph that is not right to left, keeps its order.
+    if (paragraph.pieces.empty() || (paragraph.level != 1 && !paragraph.turns))
+        return;
+    const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), &ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(paragraph.text.data()),
+                  static_cast<int32_t>(paragraph.text.size()), paragraph.level, nullptr, &status);
+    const UBiDiLevel* const levels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+    if (!levels || U_FAILURE(status))
+        return;
+    const UBiDiLevel level = ubidi_getParaLevel(bidi.get());
+    if (!m_BlockLevels.contains(block) && (level != 0 || ubidi_getDirection(bidi.get()) != UBIDI_LTR))
+        m_BlockLevels.emplace(block, level);
+    if (level == 0 && ubidi_getDirection(bidi.get()) == UBIDI_LTR)
+        return;
+    // Each word whose letters lie at more than one level is split where they change; the pieces of a parent's
+    // words are put in their place at once, so that a paragraph of thousands of words costs its length.
+    std::unordered_map<litehtml::element*, std::vector<litehtml::element::ptr>> splits;
+    std::unordered_set<litehtml::element*> parents;
+    for (const Paragraph::Piece& piece : paragraph.pieces) {
+        const UBiDiLevel first = levels[piece.begin];
+        const bool isUniform =
+            std::all_of(levels + piece.begin, levels + piece.end, [&](UBiDiLevel at) { return at == first; });
+        if (!piece.isText || piece.element->is_white_space() || (isUniform && first % 2 == 0)) {
+            m_Levels[piece.element] = first;
+            continue;
+        }
+        const litehtml::element::ptr parent = piece.element->parent();
+        if (!parent)
+            continue;
+        std::vector<litehtml::element::ptr>& made = splits[piece.element];
+        for (uint32_t begin = piece.begin; begin < piece.end;) {
+            uint32_t end = begin + 1;
+            while (end < piece.end && levels[end] == levels[begin])
+                ++end;
+            std::u32string codes;
+            for (uint32_t at = begin; at < end;) {
+                UChar32 code = 0;
+                U16_NEXT(paragraph.text.data(), at, end, code);
+                codes += static_cast<char32_t>(code);
+            }
+            const std::string text = Utf8::Encode(codes);
+            litehtml::element::ptr word =
+                levels[begin] % 2 == 1
+                    ? litehtml::element::ptr(std::make_shared<RightToLeftText>(text.c_str(), block->get_document()))
+                    : std::make_shared<litehtml::el_text>(text.c_str(), block->get_document());
+            word->parent(parent);
+            word->parse_styles(false);
+            m_Levels[word.get()] = levels[begin];
+            made.push_back(std::move(word));
+            begin = end;
+        }
+        parents.insert(parent.get());
+    }
+    for (litehtml::element* parent : parents) {
+        auto* const tag = dynamic_cast<litehtml::html_tag*>(parent);
+        if (!tag)
+            continue;
+        litehtml::elements_vector children;
+        children.reserve(tag->children().size());
+        for (litehtml::element::ptr& child : tag->children()) {
+            const auto found = splits.find(child.get());
+            if (found == splits.end()) {
+                children.push_back(std::move(child));
+                continue;
+            }
+            for (litehtml::element::ptr& piece : found->second)
+                children.push_back(std::move(piece));
+            splits.erase(found);
+        }
+        tag->children() = std::move(children);
+    }
+}
+
+void Directions::Order(const litehtml::element& block, const litehtml::box::vector& boxes,
+                       std::optional<int> clip) const {
+    const auto found = m_BlockLevels.find(&block);
+    const bool isRightToLeft = IsRightToLeft(&block);
+    if (found == m_BlockLevels.end() && !isRightToLeft)
+        return;
+    const UBiDiLevel paragraphLevel = found == m_BlockLevels.end() ? 1 : found->second;
+    litehtml::elements_vector words;
+    std::vector<UBiDiLevel> levels;
+    std::vector<int32_t> order;
+    std::vector<int> shifts;
+    for (const litehtml::box::ptr& box : boxes) {
+        if (box->get_type() != litehtml::box_line)
+            continue;
+        words.clear();
+        box->get_elements(words);
+        std::erase_if(words, [](const litehtml::element::ptr& word) { return word->skip(); });
+        if (words.empty())
+            continue;
+        levels.clear();
+        for (const litehtml::element::ptr& word : words) {
+            const auto level = m_Levels.find(word.get());
+            levels.push_back(level == m_Levels.end() ? paragraphLevel : level->second);
+        }
+        // Spaces at the end of a line take the paragraph's level.
+        for (size_t i = words.size(); i-- > 0 && words[i]->is_white_space();)
+            levels[i] = paragraphLevel;
+        const int start = RoomOf(block, *words.front()).first;
+        int x = start;
+        shifts.assign(words.size(), 0);
+        if (std::ranges::any_of(levels, [](UBiDiLevel level) { return level % 2 == 1; })) {
+            order.resize(words.size());
+            ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
+            for (const int32_t logical : order) {
+                const auto [left, wide] = RoomOf(block, *words[static_cast<size_t>(logical)]);
+                shifts[static_cast<size_t>(logical)] = x - left;
+                x += wide;
+            }
+        } else {
+            const auto [left, wide] = RoomOf(block, *words.back());
+            x = left + wide;
+        }
+        // A right-to-left line that overflows a box that clips it begins at its right, and what overflows to the
+        // left is clipped. In any other box it overflows to the right, where browsers let it overflow to the left:
+        // the pane scrolls from the page's left edge, and could not reach it.
+        const int overflow = isRightToLeft && clip && x > *clip ? x - *clip : 0;
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i]->get_position().x += shifts[i] - overflow;
+    }
+}
+
 /// The text of one inline run, and its words and objects with where each lies in it.
 struct Joints::Run {
     struct Piece {
@@ -40,6 +428,7 @@ struct Joints::Run {
 };
 
 void Joints::Find(const litehtml::element::ptr& root) {
+    m_Directions.Find(root);
     Run run;
     std::vector<litehtml::element*> blocks{root.get()};
     std::vector<std::pair<litehtml::element*, size_t>> open;
@@ -84,27 +473,6 @@ void Joints::Find(const litehtml::element::ptr& root) {
             end = i;
         }
     }
-}
-
-Joints::Role Joints::RoleOf(litehtml::element& element) {
-    const litehtml::style_display display = element.get_display();
-    if (display == litehtml::display_none || element.is_comment())
-        return Role::Hidden;
-    if (element.is_break())
-        return Role::LineBreak;
-    if (display == litehtml::display_inline_text)
-        return Role::Text;
-    const litehtml::element_position position = element.get_element_position();
-    if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
-        position == litehtml::element_position_fixed)
-        return Role::OutOfFlow;
-    // A line may break where the page marks that it may, inside a word (`notice<wbr>board`), as the library
-    // let it at every element's edge.
-    if (display == litehtml::display_inline)
-        return element.is_replaced() || std::string_view(element.get_tagName()) == "wbr" ? Role::Object : Role::Inline;
-    if (display == litehtml::display_inline_block || display == litehtml::display_inline_table)
-        return Role::Object;
-    return Role::Block;
 }
 
 void Joints::Join(Run& run) {

@@ -8,8 +8,10 @@
 // After the library's own header, which its elements' need.
 #include <litehtml/el_space.h>
 
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 /// The elements placed on this thread's layouts so far, of which each page keeps its own share
 /// (`HtmlPage::Placements`).
@@ -19,6 +21,45 @@ inline thread_local size_t t_Placements = 0;
 inline bool KeepsItsLine(litehtml::white_space space) {
     return space == litehtml::white_space_nowrap || space == litehtml::white_space_pre;
 }
+
+/// The order in which the words of each line are drawn, and the side that a block's lines start from, as browsers set
+/// text of either direction: each paragraph's embedding levels found by the bidirectional algorithm over its whole
+/// text, and each line set in the order of its words' levels once it has broken. A block's direction is its own
+/// `direction`, else its `dir` (`auto` takes that of its first strong letter), else its parent's; a right-to-left
+/// block's lines start at the right and align there, unless its `text-align` says otherwise. Inside a paragraph, an
+/// element with a `dir`, and a `bdi`, isolate their text in their own direction; a `bdo`'s text, set in the order that
+/// it is drawn in before the page is laid out (`ReverseOverrides`), is isolated and kept in that order. Japanese and
+/// Latin keep their own order in a right-to-left paragraph: only the runs of a line and the marks between them change
+/// places, and a word of right-to-left letters is drawn from its end, its brackets mirrored.
+///
+/// A word whose letters lie at different levels (`お知らせ。` in a right-to-left paragraph) is split where they change,
+/// before the joints are found, which keep its pieces together as they keep a word across elements (`Joints`).
+/// Paragraphs of left-to-right text alone cost a scan of their letters and nothing else.
+class Directions {
+public:
+    /// Finds the levels of every paragraph under `root`, as its styles lay it out.
+    void Find(const litehtml::element::ptr& root);
+
+    /// Whether the block's text runs from right to left.
+    bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
+    /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
+    /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right.
+    void Order(const litehtml::element& block, const litehtml::box::vector& boxes, std::optional<int> clip) const;
+
+private:
+    struct Paragraph;
+    void Resolve(Paragraph& paragraph, const litehtml::element* block);
+
+    /// The level of each word and object in a paragraph that is not left to right alone.
+    std::unordered_map<const litehtml::element*, uint8_t> m_Levels;
+    /// The blocks that run from right to left; and, of those that hold such paragraphs, their paragraphs' level.
+    std::unordered_set<const litehtml::element*> m_RightToLeft;
+    std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;
+};
+
+/// Hides each word of the block's lines that lies past either side of its content, `width` wide: a word that its box
+/// clips in part is hidden whole, as the page's items are drawn whole.
+void HideWhatOverflows(const litehtml::element& block, const litehtml::box::vector& boxes, int width);
 
 /// Where a line of the page may not break between two of its words. The layout library breaks a line between any
 /// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
@@ -38,8 +79,11 @@ class Joints {
 public:
     enum class Place { Free, Leads, FollowsOn };
 
-    /// Finds the joints of every block's inline content under `root`, as its styles lay it out.
+    /// Finds the joints of every block's inline content under `root`, as its styles lay it out, and first the
+    /// directions of its text, whose words it may split.
     void Find(const litehtml::element::ptr& root);
+
+    const Directions& TextDirections() const { return m_Directions; }
 
     Place PlaceOf(const litehtml::element* word) const {
         const auto found = m_Places.find(word);
@@ -53,13 +97,12 @@ public:
     }
 
 private:
-    enum class Role { Hidden, Text, Inline, Object, OutOfFlow, Block, LineBreak };
     struct Run;
 
-    static Role RoleOf(litehtml::element& element);
     /// Joins the words of the run where its text may not break between them, and clears it.
     void Join(Run& run);
 
+    Directions m_Directions;
     /// Each leading word followed by those that follow on from it.
     std::vector<litehtml::element*> m_Words;
     /// For each leading word among `m_Words`, where the words that follow on from it end.
@@ -101,15 +144,47 @@ public:
         // Its lines are laid out afresh.
         m_Line = nullptr;
         m_LineStart = nullptr;
-        return Element::render(x, y, maxWidth, secondPass);
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const Directions& directions = m_Joints.TextDirections();
+            // The library knows no start or end of a line, and sets both at the left.
+            if (m_Align != Align::Given)
+                this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this)
+                                         ? litehtml::text_align_right
+                                         : litehtml::text_align_left;
+            int width = Element::render(x, y, maxWidth, secondPass);
+            // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
+            // line where it has no width of its own, which the library would make as wide as its text.
+            const bool clips =
+                this->m_overflow == litehtml::overflow_hidden && std::string_view(this->get_tagName()) == "marquee";
+            if (clips && maxWidth > 0 && width > maxWidth) {
+                this->m_pos.width =
+                    std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
+                width = maxWidth;
+            }
+            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt);
+            if (clips)
+                HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
+            return width;
+        } else {
+            return Element::render(x, y, maxWidth, secondPass);
+        }
     }
 
     void parse_styles(bool isReparse) override {
         Element::parse_styles(isReparse);
         // Its children's styles are read, so it is known which tabs keep their place. A style's or a script's text
         // is not laid out.
-        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>)
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             TabStop::PlaceStopsAmong(this->m_children, this->shared_from_this());
+            const char* const align = this->get_style_property("text-align", true, nullptr);
+            const std::string_view given = Strings::Trim(align ? align : "");
+            m_Align = given.empty() || Strings::EqualsIgnoreCase(given, "start") ||
+                              Strings::EqualsIgnoreCase(given, "initial") ||
+                              Strings::EqualsIgnoreCase(given, "-webkit-auto")
+                          ? Align::Start
+                      : Strings::EqualsIgnoreCase(given, "end") ? Align::End
+                                                                : Align::Given;
+        }
     }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
@@ -247,6 +322,9 @@ private:
     }
 
     const Joints& m_Joints;
+    /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
+    enum class Align : uint8_t { Start, End, Given };
+    Align m_Align = Align::Start;
     /// The latest line as it was last seen, and the element placed first on it.
     const litehtml::box* m_Line = nullptr;
     litehtml::element* m_LineStart = nullptr;

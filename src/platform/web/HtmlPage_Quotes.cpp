@@ -251,3 +251,38 @@ void WriteQuoteMarks(litehtml::element& root) {
         }
     }
 }
+
+std::string WithMarksKeptInStrings(std::string_view css) {
+    if (css.find('!') == std::string_view::npos)
+        return std::string(css);
+    std::string written;
+    written.reserve(css.size());
+    char quote = 0;
+    for (size_t at = 0; at < css.size(); ++at) {
+        const char code = css[at];
+        if (quote == 0 && code == '/' && at + 1 < css.size() && css[at + 1] == '*') {
+            // A comment, which may hold a quote mark of its own.
+            const size_t end = std::min(css.find("*/", at + 2), css.size());
+            const size_t next = std::min(end + 2, css.size());
+            written.append(css.substr(at, next - at));
+            at = next - 1;
+            continue;
+        }
+        if (quote != 0 && code == '\\' && at + 1 < css.size()) {
+            written += code;
+            written += css[++at];
+            continue;
+        }
+        if (quote == 0 && (code == '"' || code == '\'')) {
+            quote = code;
+        } else if (quote != 0 && (code == quote || code == '\n')) {
+            quote = 0;
+        } else if (quote != 0 && code == '!') {
+            // Its escape, with the space that ends one.
+            written += "\\21 ";
+            continue;
+        }
+        written += code;
+    }
+    return written;
+}

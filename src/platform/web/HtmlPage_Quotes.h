@@ -15,3 +15,8 @@ class element;
 /// place of the mark's keeps it from being written, and `no-open-quote` counts without a mark, as in browsers. A
 /// `content` of strings in single quotes, which the library leaves empty, is written here too.
 void WriteQuoteMarks(litehtml::element& root);
+
+/// A style sheet's text with each `!` inside a string written as its escape (`content: '!'` as `content: '\21 '`):
+/// the library cuts every declaration at its first `!`, which it takes for `!important`, so that a mark in a string
+/// and what follows it were lost. Those outside strings and comments are kept as they are.
+std::string WithMarksKeptInStrings(std::string_view css);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <litehtml/litehtml.h>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -63,7 +64,7 @@ table[frame=rhs] { border-style: hidden outset hidden hidden }
 table[frame=vsides] { border-style: hidden outset } table[frame=box], table[frame=border] { border-style: outset }
 td[nowrap], th[nowrap] { white-space: nowrap }
 fieldset { margin: 0 2px; padding: 0.35em 0.75em 0.625em; border: 2px groove #c0c0c0 } legend { padding: 0 2px }
-marquee { display: inline-block; text-align: left; overflow: hidden }
+marquee { display: inline-block; text-align: start; overflow: hidden; white-space: nowrap }
 button { display: inline-block; padding: 1px 6px; border: 2px outset #c0c0c0; background-color: #e9e9e9;
   color: black; text-align: center; text-indent: 0 }
 progress, meter { display: inline-block; height: 1em; vertical-align: -0.2em } progress { width: 10em }
@@ -183,6 +184,165 @@ std::string UrlInStyle(std::string_view reference) {
 const std::string& PageStyleSheet() {
     static const std::string SHEET = BASE_STYLE + NestedListRules() + TableRuleLines();
     return SHEET;
+}
+
+namespace {
+
+/// Counted for `SheetRulesTried`.
+thread_local uint64_t t_RulesTried = 0;
+
+/// A sheet's rules keyed by what the last compound of each one's selector asks of the element that it styles: its
+/// tag, where it names one, and an attribute that it must have, where it asks for one to be there, to be equal to a
+/// value, to hold one, begin or end with one (a class and an id are attributes too). An element that lacks either
+/// cannot match the rule, as the library reads selectors: it compares the tag and looks the attribute up first.
+class KeyedSheet {
+public:
+    explicit KeyedSheet(const litehtml::css& sheet) : m_Count(sheet.selectors().size()) {
+        const litehtml::css_selector::vector& rules = sheet.selectors();
+        if (!rules.empty()) {
+            m_First = rules.front();
+            m_Last = rules.back();
+        }
+        m_Declarations.resize(rules.size());
+        for (uint32_t place = 0; place < rules.size(); ++place) {
+            const litehtml::css_element_selector& last = rules[place]->m_right;
+            std::string_view attribute;
+            for (const litehtml::css_attribute_selector& condition : last.m_attrs) {
+                if (condition.condition != litehtml::select_pseudo_class &&
+                    condition.condition != litehtml::select_pseudo_element) {
+                    attribute = condition.attribute;
+                    break;
+                }
+            }
+            // A selector that names no tag (`[hidden]`) is kept with none, which the library reads as any.
+            Group& group = last.m_tag.empty() || last.m_tag == "*" ? m_AnyTag : m_ByTag[last.m_tag];
+            if (attribute.empty()) {
+                group.rules.push_back(place);
+                continue;
+            }
+            auto keyed = std::ranges::find(group.byAttribute, attribute, &Keyed::first);
+            if (keyed == group.byAttribute.end())
+                keyed = group.byAttribute.insert(keyed, {std::string(attribute), {}});
+            keyed->second.push_back(place);
+        }
+    }
+
+    /// Whether these are the sheet's rules, which the library has read and sorted before it applies them. The first
+    /// and the last are watched: while either lives, no other rule lies where it lies.
+    bool IsOf(const litehtml::css& sheet) const {
+        const litehtml::css_selector::vector& rules = sheet.selectors();
+        return rules.size() == m_Count &&
+               (rules.empty() || (m_First.lock() == rules.front() && m_Last.lock() == rules.back()));
+    }
+
+    /// Whether its sheet is gone.
+    bool IsLeft() const { return m_Count > 0 && m_First.expired(); }
+
+    /// The places in the sheet of the rules that the element could match, in the sheet's order.
+    void Candidates(const litehtml::html_tag& element, std::vector<uint32_t>& places) const {
+        places.clear();
+        Gather(m_AnyTag, element, places);
+        if (const auto group = m_ByTag.find(element.get_tagName()); group != m_ByTag.end())
+            Gather(group->second, element, places);
+        std::ranges::sort(places);
+    }
+
+    /// The declarations of the rule at the place, read as it first styles an element; none where each element reads
+    /// them itself: the library looks a variable up (`var()`) on the element that it styles.
+    const litehtml::style* Declarations(const litehtml::css_selector& rule, uint32_t place) {
+        Read& read = m_Declarations[place];
+        if (!read.isRead) {
+            read.isRead = true;
+            if (rule.m_style.find("var(") == std::string::npos) {
+                read.style.emplace();
+                read.style->add(rule.m_style.c_str(), rule.m_baseurl.c_str(), nullptr);
+            }
+        }
+        return read.style ? &*read.style : nullptr;
+    }
+
+private:
+    using Keyed = std::pair<std::string, std::vector<uint32_t>>;
+    struct Group {
+        std::vector<uint32_t> rules;
+        /// By the attribute that they ask for, few on any tag.
+        std::vector<Keyed> byAttribute;
+    };
+    struct Read {
+        bool isRead = false;
+        std::optional<litehtml::style> style;
+    };
+
+    static void Gather(const Group& group, const litehtml::html_tag& element, std::vector<uint32_t>& places) {
+        places.insert(places.end(), group.rules.begin(), group.rules.end());
+        for (const auto& [attribute, rules] : group.byAttribute) {
+            if (element.get_attr(attribute.c_str()))
+                places.insert(places.end(), rules.begin(), rules.end());
+        }
+    }
+
+    size_t m_Count;
+    std::weak_ptr<litehtml::css_selector> m_First;
+    std::weak_ptr<litehtml::css_selector> m_Last;
+    std::unordered_map<std::string, Group> m_ByTag;
+    Group m_AnyTag;
+    std::vector<Read> m_Declarations;
+};
+
+/// The keyed sheets of the pages that this thread styles: the page's own sheet and the sheets that the page gives, each
+/// keyed as it is first applied. Those of sheets that are gone make way first.
+KeyedSheet& KeyedSheetOf(const litehtml::css& sheet) {
+    constexpr size_t MOST_KEPT = 4;
+    thread_local std::vector<std::unique_ptr<KeyedSheet>> t_Kept;
+    for (const std::unique_ptr<KeyedSheet>& kept : t_Kept) {
+        if (kept->IsOf(sheet))
+            return *kept;
+    }
+    std::erase_if(t_Kept, [](const std::unique_ptr<KeyedSheet>& kept) { return kept->IsLeft(); });
+    if (t_Kept.size() >= MOST_KEPT)
+        t_Kept.erase(t_Kept.begin());
+    return *t_Kept.emplace_back(std::make_unique<KeyedSheet>(sheet));
+}
+
+} // namespace
+
+void ApplySheet(const litehtml::css& sheet, const SheetTarget& target) {
+    KeyedSheet& keyed = KeyedSheetOf(sheet);
+    std::vector<uint32_t> places;
+    keyed.Candidates(target.element, places);
+    t_RulesTried += places.size();
+    for (const uint32_t place : places) {
+        const litehtml::css_selector::ptr& rule = sheet.selectors()[place];
+        const int matched = target.element.select(*rule, false);
+        if (matched == litehtml::select_no_match)
+            continue;
+        auto used = std::make_unique<litehtml::used_selector>(rule, false);
+        if (rule->is_media_valid() &&
+            ((matched & litehtml::select_match_pseudo_class) == 0 || target.element.select(*rule, true))) {
+            if ((matched & litehtml::select_match_with_after) != 0) {
+                if (const litehtml::element::ptr after = target.after())
+                    after->add_style(rule->m_style, rule->m_baseurl);
+            } else if ((matched & litehtml::select_match_with_before) != 0) {
+                if (const litehtml::element::ptr before = target.before())
+                    before->add_style(rule->m_style, rule->m_baseurl);
+            } else {
+                if (const litehtml::style* const declarations = keyed.Declarations(*rule, place))
+                    target.style.combine(*declarations);
+                else
+                    target.element.add_style(rule->m_style, rule->m_baseurl);
+                used->m_used = true;
+            }
+        }
+        target.used.push_back(std::move(used));
+    }
+    for (const litehtml::element::ptr& child : target.children) {
+        if (child->get_display() != litehtml::display_inline_text)
+            child->apply_stylesheet(sheet);
+    }
+}
+
+uint64_t SheetRulesTried() {
+    return t_RulesTried;
 }
 
 bool IsSpan(std::string_view name) {

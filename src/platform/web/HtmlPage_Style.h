@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <litehtml/litehtml.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,31 @@
 /// lines between its groups of rows and not between its groups of columns (`colgroup`), which the library lays out
 /// as no box with edges. The pane runs no script, so a `noscript`'s, a `canvas`'s and an `object`'s text are shown.
 const std::string& PageStyleSheet();
+
+/// An element as a sheet styles it: what the layout library keeps of it for its own kinds of element, lent by one of
+/// the page's kinds (`PageElement`).
+struct SheetTarget {
+    litehtml::html_tag& element;
+    litehtml::style& style;
+    litehtml::used_selector::vector& used;
+    const litehtml::elements_vector& children;
+    /// Its `::before` and its `::after`, made as a rule first styles them.
+    std::function<litehtml::element::ptr()> before;
+    std::function<litehtml::element::ptr()> after;
+};
+
+/// Styles the element and what it holds by the sheet, as the layout library's own styling does, rule by rule in the
+/// sheet's order with the same pseudo-classes, pseudo-elements and media, but for two things. An element is tried only
+/// against the rules that it could match: those keyed by its tag or by none, and by an attribute that it has or by
+/// none, the key being what the selector's last compound asks of the element it styles. And a rule's declarations are
+/// read once for the sheet rather than again for each element that it styles, but where they use a variable (`var()`),
+/// which each element gives its own value. The library tries every element against every rule and reads each rule's
+/// text again for every match: the page's own sheet holds some 160 rules, and a page of 43,000 paragraphs spent half
+/// of its process's time styling them.
+void ApplySheet(const litehtml::css& sheet, const SheetTarget& target);
+
+/// How many rules this thread has tried elements against (`ApplySheet`), for the tests that count the work.
+uint64_t SheetRulesTried();
 
 /// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
 /// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.

@@ -41,15 +41,26 @@ public:
         for (const std::string& text : texts)
             Text(text);
     }
-    Bytes Take() { return std::move(m_Bytes); }
+    Bytes Take() {
+        m_Bytes.resize(m_Used);
+        return std::move(m_Bytes);
+    }
 
 private:
+    /// Copied into room that doubles as it fills: an answer is written a few bytes at a time, 3.6 million times at the
+    /// bound of a page's items, and a program built without optimisation took a second for it through the vector's
+    /// own insertion.
     void Append(const void* data, size_t size) {
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        m_Bytes.insert(m_Bytes.end(), bytes, bytes + size);
+        if (size == 0)
+            return;
+        if (m_Bytes.size() - m_Used < size)
+            m_Bytes.resize(std::max(2 * m_Bytes.size(), m_Used + size));
+        std::memcpy(m_Bytes.data() + m_Used, data, size);
+        m_Used += size;
     }
 
     Bytes m_Bytes;
+    size_t m_Used = 0;
 };
 
 /// Thrown with the reason why the bytes are refused.

@@ -18,18 +18,13 @@ constexpr bool IS_SANITIZED = false;
 /// and SANITIZED_TIMES the address space otherwise, and its processor time is SANITIZED_TIMES as long: the sanitizer
 /// pads every block, keeps those freed a while and checks every access, and a page at the bound of its items failed to
 /// map more at once and at twice the address space, and used up 5 s of processor time on a busy machine. A program
-/// built without optimisation, the developers' own, is given the same time: a page at the bound of its items takes
-/// its process some 1.3 s in the shipped program and 3.5 s unoptimised alone, past 5 s beside the game's drawing.
+/// built without optimisation, the developers' own, keeps 5 s: a page at the bound of its items takes its process some
+/// 1.3 s in the shipped program and 2.7 s unoptimised alone, and 3.2 to 4.3 s unoptimised beside the game's drawing,
+/// at loads of 100 to 130 on 15 cores.
 constexpr size_t MAX_ADDRESS_SPACE = size_t{512} << 20;
 constexpr int MAX_PROCESSOR_SECONDS = 5;
 constexpr int SANITIZED_TIMES = 3;
-#ifdef __OPTIMIZE__
-constexpr bool IS_OPTIMISED = true;
-#else
-constexpr bool IS_OPTIMISED = false;
-#endif
-constexpr int PROCESSOR_SECONDS =
-    IS_SANITIZED || !IS_OPTIMISED ? SANITIZED_TIMES * MAX_PROCESSOR_SECONDS : MAX_PROCESSOR_SECONDS;
+constexpr int PROCESSOR_SECONDS = IS_SANITIZED ? SANITIZED_TIMES * MAX_PROCESSOR_SECONDS : MAX_PROCESSOR_SECONDS;
 constexpr int MAX_OPEN_FILES = 16;
 
 /// Sets the hard limits on this process: memory, processor time, open files. The program sets them itself, first of

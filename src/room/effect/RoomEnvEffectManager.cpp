@@ -226,14 +226,59 @@ void RoomEnvEffectManager::Main() {
     if (m_Builder->GetBG()) {
         objectList.push_back(m_Builder->GetBG());
     }
-    auto fresh = MakeEffectList(charaList, objectList);
-    for (const auto& old : m_EffectList) {
-        if (old && old->effect()) {
-            old->effect()->GetNode()->Destroy();
+    // The list follows only from what it reads of the room and of the effects it holds. Once a making has kept
+    // every effect as it was, the same reading makes the same list: it is kept until an object comes, goes, changes
+    // its identity or clip, or an effect stops playing.
+    Read(charaList, objectList);
+    if (!m_ListSettled || m_Reading != m_Read) {
+        std::swap(m_Read, m_Reading);
+        ++m_ListsMade;
+        std::vector<std::pair<const RoomEnvEffect*, bool>> before;
+        before.reserve(m_EffectList.size());
+        for (const auto& effect : m_EffectList) {
+            before.emplace_back(effect.get(), effect && effect->active());
         }
+        auto fresh = MakeEffectList(charaList, objectList);
+        m_ListSettled = fresh.size() == before.size();
+        for (size_t i = 0; m_ListSettled && i < fresh.size(); ++i) {
+            m_ListSettled = fresh[i].get() == before[i].first && fresh[i]->active() == before[i].second;
+        }
+        for (const auto& old : m_EffectList) {
+            if (old && old->effect()) {
+                old->effect()->GetNode()->Destroy();
+            }
+        }
+        m_EffectList = std::move(fresh);
     }
-    m_EffectList = std::move(fresh);
     UpdateEffectList();
+}
+
+void RoomEnvEffectManager::Read(const ObjectList& charaList, const ObjectList& objectList) {
+    const auto& rows = DatabaseManager::Current().GetRoomEnvEffectDB().m_Params;
+    m_Reading.rows = rows.data();
+    m_Reading.rowCount = rows.size();
+    const auto read = [](std::vector<ObjectRead>& into, const ObjectList& list) {
+        into.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto* obj = list[i].Get();
+            auto& at = into[i];
+            at.object = obj;
+            at.accessKey = obj ? AccessKeyOf(*obj) : 0;
+            at.manageID = obj ? obj->ManageID() : 0;
+            if (obj) {
+                at.clip = obj->GetPlayingAnim();
+            } else {
+                at.clip.clear();
+            }
+        }
+    };
+    read(m_Reading.charas, charaList);
+    read(m_Reading.objects, objectList);
+    m_Reading.alive.resize(m_EffectList.size());
+    for (size_t i = 0; i < m_EffectList.size(); ++i) {
+        const auto& effect = m_EffectList[i];
+        m_Reading.alive[i] = effect && effect->effect() && effect->effect()->isAlive();
+    }
 }
 
 std::vector<std::unique_ptr<RoomEnvEffect>> RoomEnvEffectManager::MakeEffectList(const ObjectList& charaList,

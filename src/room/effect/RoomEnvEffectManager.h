@@ -53,6 +53,8 @@ public:
     bool isAvailable() const { return m_isAvailable; }
     const std::vector<std::unique_ptr<RoomEnvEffect>>& EffectList() const { return m_EffectList; }
     const std::vector<ConditionSet>& ConditionSetList() const { return m_ConditionSetList; }
+    /// How many times the list has been made again rather than kept.
+    int ListsMade() const { return m_ListsMade; }
 
     static bool IsMeetCondition_ExistObj(const ICondition* unit, const ObjectList& charaList,
                                          const ObjectList& objectList);
@@ -82,6 +84,33 @@ private:
                const ObjectList& objectList, PresenceMemo& presence) const;
     void Apply(std::vector<std::unique_ptr<RoomEnvEffect>>& fresh, int row, IRoomObjectControll& obj, bool holds);
     void UpdateEffectList();
+    /// Reads into m_Reading all that MakeEffectList reads of the room and of the effects shown.
+    void Read(const ObjectList& charaList, const ObjectList& objectList);
+
+    /// What the list is made from, of one object: whether its rules hold and where an effect is made for it.
+    struct ObjectRead {
+        const IRoomObjectControll* object = nullptr;
+        int accessKey = 0;
+        int64_t manageID = 0;
+        std::string clip;
+        bool operator==(const ObjectRead&) const = default;
+    };
+    struct Reading {
+        const void* rows = nullptr;
+        size_t rowCount = 0;
+        std::vector<ObjectRead> charas;
+        std::vector<ObjectRead> objects;
+        /// Of each effect in the list, in its order: whether it still plays.
+        std::vector<bool> alive;
+        bool operator==(const Reading&) const = default;
+    };
+    /// What the list was last made from, and this frame's.
+    Reading m_Read;
+    Reading m_Reading;
+    /// The last making kept every effect as it was, none added or dropped: made again from the same reading it
+    /// gives the same list.
+    bool m_ListSettled = false;
+    int m_ListsMade = 0;
 
     std::vector<std::unique_ptr<RoomEnvEffect>> m_EffectList;
     std::vector<ConditionSet> m_ConditionSetList;

@@ -87,7 +87,11 @@ public:
     int GetMaxList() const { return int(m_List.size()); }
     int GetFreeNum() const;
     Handle<IRoomObjectControll> GetFreeObject(const IRoomObjectControll* chara, int index) const;
+    /// Puts the entries in drawing order, front first. A floor whose entries read as they did at the last sort, which
+    /// left them as it found them, keeps its order unsorted: sorting it again would give the same.
     void ListSort();
+    /// How many times ListSort has ordered the entries rather than kept them.
+    int SortsRun() const { return m_SortsRun; }
     void BuildSortingOrder(int layerGroup, int order);
 
     static bool CheckLineCross(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2);
@@ -133,4 +137,21 @@ private:
     /// Entries packed from slot 0; empty slots only at the end.
     std::vector<Ref<RoomSortObject>> m_List;
     int m_EntryNum = 0;
+
+    /// All that the sort reads of an entry: its key, compare key, link and both boxes follow from these.
+    struct SortRead {
+        const RoomSortObject* entry = nullptr;
+        const RoomBlockData* block = nullptr;
+        /// The position's bits: a change in the last place moves the boxes.
+        uint32_t posX = 0, posY = 0;
+        int sizeX = 0, sizeY = 0, compKey = 0;
+        bool linked = false;
+        bool operator==(const SortRead&) const = default;
+    };
+    /// The entries as the last sort read them, in the order it found them.
+    std::vector<SortRead> m_SortRead;
+    std::vector<SortRead> m_SortReading;
+    /// The last sort left the order it found.
+    bool m_SortSettled = false;
+    int m_SortsRun = 0;
 };

@@ -1,5 +1,6 @@
 #include "room/floor/IRoomFloorManager.h"
 
+#include <bit>
 #include <bitset>
 
 #include "room/grid/RoomBlockData.h"
@@ -110,15 +111,36 @@ void IRoomFloorManager::ListSort() {
     if (n < 1) {
         return;
     }
-    // The steps are taken on plain records of what they read, the list put in their order at the end: the sort runs
-    // every frame and compares every entry of the floor with every other, tens of thousands of pairs on a full floor.
+    // The sort runs every frame. Its order follows only from what it reads of the entries, in the order it finds
+    // them: once a sort has left the order it found, the same reading gives the same order, and it is kept until an
+    // entry moves, changes its footprint or link, or the list changes.
+    m_SortReading.clear();
+    for (int i = 0; i < n; ++i) {
+        const RoomSortObject& entry = *m_List[i];
+        const RoomBlockData& block = *entry.m_Block;
+        m_SortReading.push_back({.entry = &entry,
+                                 .block = &block,
+                                 .posX = std::bit_cast<uint32_t>(block.PosSpaceX()),
+                                 .posY = std::bit_cast<uint32_t>(block.PosSpaceY()),
+                                 .sizeX = block.SizeX(),
+                                 .sizeY = block.SizeY(),
+                                 .compKey = entry.m_CompKey,
+                                 .linked = block.IsLinkObject()});
+    }
+    if (m_SortSettled && m_SortReading == m_SortRead) {
+        return;
+    }
+    std::swap(m_SortRead, m_SortReading);
+    ++m_SortsRun;
+
+    // The steps are taken on plain records of what they read, the list put in their order at the end.
     struct Item {
         int from;
-        const RoomSortObject* entry;
-        const RoomBlockData* block;
         float key;
         int compKey;
         bool linked;
+        RoomIso::IsoBounds box;
+        RoomBlockData::BlockBounds bounds;
     };
     std::vector<Item> items;
     items.reserve(size_t(n));
@@ -126,24 +148,37 @@ void IRoomFloorManager::ListSort() {
         RoomSortObject& entry = *m_List[i];
         entry.UpdateIsoBounds();
         items.push_back({.from = i,
-                         .entry = &entry,
-                         .block = entry.m_Block.Get(),
                          .key = entry.m_Key,
                          .compKey = entry.m_CompKey,
-                         .linked = entry.m_Block->IsLinkObject()});
+                         .linked = entry.m_Block->IsLinkObject(),
+                         .box = entry.m_Box,
+                         .bounds = entry.m_Block->Bounds()});
+    }
+    const auto after = [](const Item& a, const Item& b) {
+        return a.key > b.key || (a.key == b.key && a.compKey > b.compKey);
+    };
+    // By key, then compare key. While no two entries tie on both the order is the one order of the keys, found in
+    // n log n; entries that tie (pieces past the hundred compare keys) are left where the exchanges leave them.
+    std::vector<Item> byKey = items;
+    std::ranges::sort(byKey, [&](const Item& a, const Item& b) { return after(b, a); });
+    const bool tied = std::ranges::adjacent_find(byKey, [](const Item& a, const Item& b) {
+                          return a.key == b.key && a.compKey == b.compKey;
+                      }) != byKey.end();
+    if (!tied) {
+        items = std::move(byKey);
     }
     Item* const item = items.data();
-    for (int j = 0; j < n; ++j) {
-        for (int k = n - 1; k > j; --k) {
-            const Item& a = item[j];
-            const Item& b = item[k];
-            if (a.key > b.key || (a.key == b.key && a.compKey > b.compKey)) {
-                std::swap(item[j], item[k]);
+    if (tied) {
+        for (int j = 0; j < n; ++j) {
+            for (int k = n - 1; k > j; --k) {
+                if (after(item[j], item[k])) {
+                    std::swap(item[j], item[k]);
+                }
             }
         }
     }
     // Pairs whose extents overlap are put right. The repeat count bounds the exchanges at one index to n - i, so the
-    // pass always ends.
+    // pass always ends. Only a pair that meets across the screen's horizontal can trade places.
     int i = 0;
     int c = 0;
     while (i < n) {
@@ -153,16 +188,13 @@ void IRoomFloorManager::ListSort() {
             continue;
         }
         bool exchanged = false;
+        const Item& a = item[i];
         for (int k = n - 1; k > i; --k) {
-            if (item[k].linked) {
+            const Item& b = item[k];
+            if (b.linked || !RoomIso::Touch(a.box.hmin, a.box.hmax, b.box.hmin, b.box.hmax)) {
                 continue;
             }
-            const int cross = RoomIso::GetIsoBoxCross(item[i].entry->m_Box, item[k].entry->m_Box);
-            if (cross == 0) {
-                continue;
-            }
-            const RoomBlockData* front = RoomIso::GetFrontBlockCross(*item[i].block, *item[k].block, cross);
-            if (front && front == item[k].block) {
+            if (RoomIso::FrontOf(a.bounds, b.bounds, RoomIso::GetIsoBoxCross(a.box, b.box)) == RoomIso::eFront::B) {
                 std::swap(item[i], item[k]);
                 exchanged = true;
                 break;
@@ -174,6 +206,13 @@ void IRoomFloorManager::ListSort() {
             c = 0;
             ++i;
         }
+    }
+    m_SortSettled = true;
+    for (int k = 0; k < n; ++k) {
+        m_SortSettled = m_SortSettled && item[k].from == k;
+    }
+    if (m_SortSettled) {
+        return;
     }
     std::vector<Ref<RoomSortObject>> sorted;
     sorted.reserve(size_t(n));

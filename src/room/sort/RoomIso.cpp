@@ -9,14 +9,6 @@ namespace {
 constexpr float DIAGONAL = 0.70710677f;
 constexpr float LINKED_KEY = 10000;
 
-bool Within(float value, float min, float max) {
-    return value >= min && value <= max;
-}
-
-bool Touch(float amin, float amax, float bmin, float bmax) {
-    return Within(amin, bmin, bmax) || Within(amax, bmin, bmax) || Within(bmin, amin, amax) || Within(bmax, amin, amax);
-}
-
 } // namespace
 
 void SpaceToIso(IsoSpc& out, IsoPos3 p) {
@@ -77,50 +69,11 @@ float CalcBlockKey(const RoomBlockData& block) {
     return (float(block.PosX()) * DIAGONAL) + (float(block.PosY()) * DIAGONAL);
 }
 
-int GetIsoBoxCross(const IsoBounds& a, const IsoBounds& b) {
-    int cross = 0;
-    if (Touch(a.xmin, a.xmax, b.xmin, b.xmax)) {
-        cross |= CROSS_X;
-    }
-    if (Touch(a.ymin, a.ymax, b.ymin, b.ymax)) {
-        cross |= CROSS_Y;
-    }
-    if (Touch(a.hmin, a.hmax, b.hmin, b.hmax)) {
-        cross |= CROSS_H;
-    }
-    return cross;
-}
-
 const RoomBlockData* GetFrontBlockCross(const RoomBlockData& a, const RoomBlockData& b, int cross) {
-    const auto ba = a.Bounds();
-    const auto bb = b.Bounds();
-    if (ba.xmin == bb.xmin && ba.xmax == bb.xmax && ba.ymin == bb.ymin && ba.ymax == bb.ymax) {
-        return nullptr;
-    }
-    if (!(cross & CROSS_H)) {
-        return nullptr;
-    }
-    if (cross & CROSS_X) {
-        if (ba.xmin >= bb.xmax) {
-            return &b;
-        }
-        if (bb.xmin >= ba.xmax) {
-            return &a;
-        }
-    }
-    if (cross & CROSS_Y) {
-        if (ba.ymin >= bb.ymax) {
-            return &b;
-        }
-        if (bb.ymin >= ba.ymax) {
-            return &a;
-        }
-    }
-    if (ba.zmin >= bb.zmax) {
-        return &a;
-    }
-    if (bb.zmin >= ba.zmax) {
-        return &b;
+    switch (FrontOf(a.Bounds(), b.Bounds(), cross)) {
+    case eFront::A: return &a;
+    case eFront::B: return &b;
+    case eFront::None: break;
     }
     return nullptr;
 }

@@ -179,12 +179,22 @@ void TownUI::UpdateAndroidBackKey() {
 
 void TownUI::UpdateMRLPoint() {
     const UserMRLPoint& points = Game().UserDataMng()->GetUserData()->MRLPoint();
+    // Asked every frame: the value is written out and its outline found only when the points or the text changed.
+    const std::pair shown{points.GetPoint(), points.GetLimit()};
+    if (m_MRLPointShown == shown && m_MRLPointValueText->GetText() == m_MRLPointText) {
+        return;
+    }
     const std::string text = UIUtility::MPValueToString(points.GetPoint(), true);
     const auto outline = m_MRLPointValueText->GetNode()->GetComponent<Outline>();
-    if (outline && text != m_MRLPointValueText->GetText()) {
+    if (!outline) {
+        return;
+    }
+    if (text != m_MRLPointValueText->GetText()) {
         m_MRLPointValueText->SetText(text);
         outline->SetEnabled(points.GetPoint() >= points.GetLimit());
     }
+    m_MRLPointShown = shown;
+    m_MRLPointText = text;
 }
 
 void TownUI::Update() {

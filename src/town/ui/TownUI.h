@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "ui/framework/MenuUIBase.h"
 
 class AnimUIPlayer;
@@ -125,6 +129,10 @@ private:
 
     Handle<UIStateController> m_StateController;
     Handle<Text> m_MRLPointValueText;
+    /// The points and their limit last written into m_MRLPointValueText, and as what: they are written out again only
+    /// when either changes or the text no longer holds them.
+    std::optional<std::pair<int64_t, int64_t>> m_MRLPointShown;
+    std::string m_MRLPointText;
     Handle<UIGroup> m_MainGroup;
     Handle<TownObjSelectWindow> m_SelectWindow;
     Handle<UIGroup> m_BuildPointGroup;

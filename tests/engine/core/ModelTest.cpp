@@ -6,6 +6,7 @@
 #include "engine/core/filters/PostProcessRenderer.h"
 #include "engine/core/model/CsbArticulatedDynamicsHandler.h"
 #include "engine/core/model/CsbHandler.h"
+#include "engine/core/model/CsbHierarchyNode.h"
 #include "engine/core/model/CsbHndlWrapper.h"
 #include "engine/core/shading/CorvelShaderUtility.h"
 #include "engine/effects/CorvelParticleEmitter.h"
@@ -112,8 +113,9 @@ void ClipWrites(const CsbHandler& model, eAnimTargetType type, std::string targe
 }
 
 TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
-    // A mesh's materials are pushed only once its block, its material's block or its scale changed: each kind of
-    // writer, with what a model that has never pushed draws after the same write.
+    // A mesh's materials are pushed only once its block, its material's block or its scale changed, and only the
+    // pieces listed since the last push are visited: each kind of writer, with what a model that has never pushed
+    // draws after the same write.
     const auto coat = [](CsbHandler& model) { return model.GetCsbObjectHandlerByName("Coat"); };
     const auto coatMaterial = [&](CsbHandler& model) {
         return model.GetCsbMaterialHandlerByName(Helper::GetOriginalName(*coat(model)->GetRenderer()->GetMaterial()));
@@ -166,6 +168,12 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
          [](CsbHandler& model) {
              model.GetNode()->SetLocalScale({3, 3, 1});
          }},
+        {"a joint's scale above a mesh",
+         [](CsbHandler& model) {
+             model.GetCsbHierarchyNodeByName("Arm")->GetNode()->SetLocalScale({2, 2, 1});
+         }},
+        {"a renderer switched off by another",
+         [&](CsbHandler& model) { coat(model)->GetRenderer()->SetEnabled(false); }},
     };
     for (const auto& [what, write] : writes) {
         const Handle<Node> pushed = Resources::Load<LayoutAsset>("engine/Puppet")->Instantiate();

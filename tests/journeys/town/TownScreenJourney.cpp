@@ -1,5 +1,11 @@
+#include <functional>
+
+#include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/MeshEffect.h"
+#include "platform/ui/Text.h"
+#include "support/Fields.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -19,6 +25,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
@@ -154,4 +161,39 @@ TEST(TownScreenJourney, TheGoInButtonRunsWhatTheSceneSetOnceAndForgetsIt) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(next, 0) << "what was set while it ran goes with it";
     EXPECT_FALSE(screen->OnRoomIn);
+}
+
+TEST(TownScreenJourney, ThePointsShownFollowTheirValueAndLimitAndATextWrittenOverIsPutBack) {
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeASmallTown(town);
+    const Handle<TownUI> screen = EnterTheTownScreen(game);
+    const Handle<Text> shown = Field<Handle<Text>>(*screen, "m_MRLPointValueText");
+    const auto outline = shown->GetNode()->GetComponent<Outline>();
+    ASSERT_TRUE(outline);
+    UserMRLPoint& points = GameSystem::Inst()->UserDataMng()->GetUserData()->MRLPoint();
+    points.SetLimit(100000);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool outlined;
+    };
+    const Step steps[] = {
+        {"the points rise", [&] { points.SetPoint(1234); }, false},
+        {"nothing changes", [] {}, false},
+        {"the text is written over", [&] { shown->SetText("0"); }, false},
+        {"the limit falls under them", [&] { points.SetLimit(1000); }, true},
+        {"and rises again", [&] { points.SetLimit(5000); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        game.RunFrames(1);
+        // As the value and its limit give it now.
+        EXPECT_EQ(shown->GetText(), UIUtility::MPValueToString(points.GetPoint())) << step.what;
+        EXPECT_EQ(outline->IsEnabled(), step.outlined) << step.what;
+    }
+    EXPECT_EQ(UIUtility::MPValueToString(1234), "1,234");
 }

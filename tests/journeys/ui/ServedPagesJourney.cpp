@@ -915,3 +915,44 @@ TEST_F(ServedPagesJourney, ANoticesQuotationsTablesAndDisclosuresAreDrawnAsBrows
                game.ShowsText("▶ 参加の条件");
     });
 }
+
+TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndAStillMarqueeKeepsItsLine) {
+    const std::string notice =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px } h2 { margin: 0 }"
+        " .rtl { width: 560px; border: 1px solid #c9a27a; padding: 4px 8px }</style>"
+        "<h2>表示のおしらせ</h2>"
+        "<div dir=rtl class=rtl><p>右から読む段落です。"
+        "<p><span dir=ltr>Ver.2.1</span> <span dir=ltr>更新</span> <span dir=ltr>ＳＳＲ×１</span>"
+        "<p style=\"text-align: left\">左に寄せた段落！"
+        "<p><marquee width=200 bgcolor=#f3dcc0>メンテナンスは明日の朝までです。</marquee></div>"
+        "<p>左から読む段落に<bdi>abc!</bdi>が入ります。<p><marquee bgcolor=#f3dcc0>"
+        "長いお知らせの文が一行に収まらずに箱の端で切れて見えなくなります。長いお知らせの文が一行に収まりません。"
+        "ここから先は見えません。</marquee>";
+    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
+    root.WebView()->Open("お知らせ", "https://news.example/rtl");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("。右から読む段落です"); });
+    game.RunFrames(10);
+    std::map<std::string, Rect> texts;
+    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+        if (const auto text = node.GetComponent<Text>(); node.Name() == "Item" && text)
+            texts[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x,
+                                      node.Size().y};
+        return false;
+    });
+    // Each right-to-left line ending at the block's right, the isolated runs in their order from the right, the
+    // paragraph's closing mark at its left; the marquee at the right of its line, the end of its text in its box.
+    ASSERT_TRUE(texts.contains("。右から読む段落です") && texts.contains(" Ver.2.1") && texts.contains(" 更新") &&
+                texts.contains("ＳＳＲ×１") && texts.contains("！左に寄せた段落") &&
+                texts.contains("スは明日の朝までです"));
+    EXPECT_EQ(texts["。右から読む段落です"].Max().x, texts[" Ver.2.1"].Max().x);
+    EXPECT_EQ(texts["スは明日の朝までです"].Max().x, texts[" Ver.2.1"].Max().x);
+    EXPECT_EQ(texts[" 更新"].Max().x, texts[" Ver.2.1"].x);
+    EXPECT_EQ(texts["ＳＳＲ×１"].Max().x, texts[" 更新"].x);
+    EXPECT_LT(texts["！左に寄せた段落"].x, texts["ＳＳＲ×１"].x);
+    EXPECT_TRUE(texts.contains("左から読む段落にabc!が入ります。"));
+    // A marquee longer than its line stays on it, what its box clips hidden.
+    EXPECT_FALSE(game.ShowsText("見えません"));
+    EXPECT_TRUE(game.ShowsText("収まりません"));
+    game.Screenshot("web/notice-right-to-left");
+}

@@ -255,9 +255,10 @@ TEST(LargeWindowText, AShortTextThatOnlyTheWindowChangedDrawsItsMeshStretchedWhi
         if (atOnce) {
             EXPECT_EQ(madeIn, 1) << "made again at once";
         } else {
-            // Within the frames that its glyphs take at the budget, and one.
+            // Within the frames that its glyphs take at the budget, and two: it takes what each frame leaves as the
+            // frame ends, and makes its mesh in the next, and a frame may grow the texture.
             EXPECT_GT(madeIn, 0);
-            EXPECT_LE(madeIn, std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 1);
+            EXPECT_LE(madeIn, std::ceil(KANJI * work / GlyphAtlas::FRAME_GLYPHS) + 2);
             // Meanwhile the mesh that it had, stretched into the box where the new one lies, within a few of the old
             // pixels (the glyphs' margins, and the pens rounded to other pixels).
             const TextDrawn& made = frames.back();
@@ -308,4 +309,149 @@ TEST(LargeWindowText, ATextWaitingAtTheWindowsNewScaleTakesWhatTheFrameLeaves) {
     EXPECT_GE(static_cast<double>(DrawTally::SoFar().glyphsDrawn - before) * work, GlyphAtlas::FRAME_GLYPHS - work)
         << "the whole budget spent";
     canvas->GetNode()->DestroyNow();
+}
+
+// A text that waits for glyphs beside texts of the game's own that only the window changed, which show their words
+// stretched meanwhile, takes its turn before theirs: a served text that changes every frame to as many new glyphs as
+// below shows its new text within STALE_FRAMES in every frame, and a served page first shown with the change is drawn
+// within the frames that its own glyphs take at the budget, and a frame or two. So through a window that steps once, a
+// drag of a size a frame (whose every size asks the texts of the game's own for glyphs anew) and its settle frame's
+// fit, and a window given back to the design size. Every frame in which a text waits spends the whole budget, and the
+// texts of the game's own are made sharp from what the others leave. Before, they kept their turns ahead: the changing
+// text showed what it showed for as long as their glyphs took, and the page came only once a drag had stopped.
+TEST(LargeWindowText, ATextWaitingBesideTextsThatOnlyTheWindowChangedGoesBeforeThem) {
+    constexpr int OWN = 300;
+    constexpr int PAGE = 1500;
+    struct Change {
+        const char* what;
+        Window from;
+        Window to;
+        /// The frames that the window takes to get there, a size a frame.
+        int steps;
+    };
+    // Ideographs from the first of a block, which no other test here draws: each case draws them at sizes of its own,
+    // so that they are new to the atlas.
+    const auto ideographs = [](int count, char32_t first) {
+        std::u32string codes;
+        for (char32_t code = first; std::ssize(codes) < count; ++code)
+            codes += code;
+        return Utf8::Encode(codes);
+    };
+    int sizes = 0;
+    // A changing text lacking as many new glyphs a frame, or none for the page.
+    for (const int lack : {64, 65, 200, 0}) {
+        for (const Change& change : {
+                 Change{"a step", {1334, 750}, {1920, 1080}, 1},
+                 Change{"a drag", {1334, 750}, {2560, 1440}, 30},
+                 Change{"a shrink", {1920, 1080}, {1334, 750}, 1},
+             }) {
+            SCOPED_TRACE(fmt::format("{}, {}", change.what, lack > 0 ? fmt::format("lacking {}", lack) : "a page"));
+            const Handle<Canvas> canvas = MakeScaledCanvas(change.from);
+            GlyphAtlas::Get().FitWindow();
+            const int size = sizes++;
+            std::vector<Handle<Text>> own;
+            for (const float top : {0.f, 300.f}) {
+                own.push_back(MakeRect(canvas->GetNode(), {0, top, 600, 300})->AddComponent<Text>());
+                own.back()->SetFontSize(top == 0 ? 22 + size : 34 + size);
+                own.back()->SetLineSpacing(0);
+                own.back()->SetText(ideographs(OWN, top == 0 ? U'\u3400' : U'\u3400' + OWN));
+            }
+            // Each version has as many new kanji, and a tail of one to five that tells it from the four before it.
+            const auto version = [&](int frame) {
+                std::string tail;
+                for (int i = 0; i <= frame % 5; ++i)
+                    tail += "あ";
+                return ideographs(lack, U'\u4e00' + lack * frame % 20000) + tail;
+            };
+            const auto other = MakeRect(canvas->GetNode(), {600, 0, 734, 750})->AddComponent<Text>();
+            other->SetServed(true);
+            other->SetFontSize(lack > 0 ? 13 + size : size - 3);
+            other->SetAlignment(Alignment::TopLeft);
+            if (lack > 0)
+                other->SetText(version(0));
+            for (int frame = 0; frame < 10; ++frame)
+                DrawnFrame();
+            for (const Handle<Text>& text : own)
+                ASSERT_FALSE(text->LacksGlyphs());
+            ASSERT_EQ(DrawnFrame().quads, 2 * OWN + (lack > 0 ? lack + 1 : 0));
+
+            int drawnIn = 0;
+            int sharpIn = 0;
+            // Whether each text of the game's own still draws the mesh that it had before the window or the atlas's
+            // texture changed, and what it drew in the last frame.
+            std::vector<bool> stale(own.size());
+            std::vector<std::vector<UIVertex>> drew(own.size());
+            for (size_t i = 0; i < own.size(); ++i)
+                drew[i] = own[i]->GetMesh(canvas->ScaleFactor()).vertices;
+            // For each frame, whether a text waited in it, and what it left of the budget.
+            std::vector<std::pair<bool, int64_t>> frames;
+            for (int frame = 1; frame <= 150 && sharpIn == 0; ++frame) {
+                SCOPED_TRACE(frame);
+                if (frame <= change.steps) {
+                    const float along = static_cast<float>(frame) / static_cast<float>(change.steps);
+                    const auto between = [&](int from, int to) {
+                        return static_cast<int>(
+                            std::lround(static_cast<float>(from) + along * static_cast<float>(to - from)));
+                    };
+                    Screen::SetSize(between(change.from.width, change.to.width),
+                                    between(change.from.height, change.to.height));
+                    GlyphAtlas::Get().WindowChanged();
+                    stale.assign(own.size(), true);
+                }
+                if (lack > 0)
+                    other->SetText(version(frame));
+                else if (frame == 1)
+                    other->SetText(ideographs(PAGE, U'\u4e00'));
+                const Texture* texture = GlyphAtlas::Get().GetTexture().Get();
+                int64_t quads = 0;
+                int64_t otherQuads = 0;
+                World::RunFrame(FRAME_SECONDS, [&] {
+                    if (GlyphAtlas::Get().GetTexture().Get() != texture)
+                        stale.assign(own.size(), true);
+                    DrawList list;
+                    list.Begin(nullptr);
+                    DrawSource::CollectAll(list);
+                    for (const DrawCall* call : list.Sorted())
+                        quads += std::ssize(call->mesh->Indices(call->subMesh)) / 6;
+                    otherQuads = std::ssize(other->GetMesh(canvas->ScaleFactor()).vertices) / 4;
+                    // Read within the frame, so that a text that waits is not drawn whole for the reading.
+                    for (size_t i = 0; i < own.size(); ++i) {
+                        const std::vector<UIVertex>& vertices = own[i]->GetMesh(canvas->ScaleFactor()).vertices;
+                        if (!std::ranges::equal(vertices, drew[i], [](const UIVertex& a, const UIVertex& b) {
+                                return a.position == b.position && a.uv == b.uv;
+                            })) {
+                            stale[i] = false;
+                        }
+                        drew[i] = vertices;
+                    }
+                });
+                bool waits = (lack == 0 && drawnIn == 0) || std::ranges::find(stale, true) != stale.end();
+                frames.emplace_back(waits, GlyphAtlas::Get().WorkLeft());
+                EXPECT_EQ(quads - otherQuads, 2 * OWN) << "the game's own words in every frame";
+                if (lack > 0) {
+                    // The frames by which what it shows lags behind its text.
+                    const int64_t lag = (frame % 5 + 1 - (otherQuads - lack) + 5) % 5;
+                    EXPECT_LT(lag, static_cast<int64_t>(Text::STALE_FRAMES)) << "the changing text";
+                } else if (drawnIn == 0 && otherQuads == PAGE) {
+                    drawnIn = frame;
+                }
+                if (frame > change.steps + GlyphAtlas::SETTLE_FRAMES && !waits)
+                    sharpIn = frame;
+            }
+            if (lack == 0) {
+                EXPECT_GT(drawnIn, 0);
+                EXPECT_LE(drawnIn, (PAGE + GlyphAtlas::FRAME_GLYPHS - 1) / GlyphAtlas::FRAME_GLYPHS + 2) << "the page";
+            }
+            EXPECT_GT(sharpIn, 0) << "the game's own made sharp";
+            // But the frame that drew what was left, after which nothing waits.
+            std::vector<int> short_;
+            for (size_t frame = 0; frame + 1 < frames.size(); ++frame) {
+                if (frames[frame].first && frames[frame].second > 0 && frames[frame + 1].first)
+                    short_.push_back(static_cast<int>(frame) + 1);
+            }
+            EXPECT_TRUE(short_.empty()) << "frames that left budget while texts waited: "
+                                        << testing::PrintToString(short_);
+            canvas->GetNode()->DestroyNow();
+        }
+    }
 }

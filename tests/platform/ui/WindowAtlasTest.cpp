@@ -3,6 +3,7 @@
 #include "platform/render/Texture.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/HeavyTextScreens.h"
 #include "support/Interface.h"
@@ -147,4 +148,48 @@ TEST(WindowAtlas, TheAtlasTakesTheSideThatTheWindowsScaleNeedsAndGivesItBack) {
         EXPECT_LE(GlyphAtlas::Get().TextureBytes(), change.mostBytes);
     }
     root->DestroyNow();
+}
+
+// A text that its canvas does not draw, faded out to nothing with its panel, held the larger texture that its mesh was
+// made in as the window shrank, and its copy on the device, until it was shown again: 12 MiB of older textures beside
+// the new one, after a window of 3840 x 2160 back at the design size. It gives its mesh up at the end of a frame that
+// does not draw it, and is made anew once it is shown again, as a text newly shown is.
+TEST(WindowAtlas, ATextThatIsNotDrawnGivesBackTheTextureThatTheWindowLeftBehind) {
+    Screen::SetSize(3840, 2160);
+    const Handle<Canvas> canvas = MakeCanvas();
+    canvas->GetNode()->AddComponent<CanvasScaler>();
+    GlyphAtlas::Get().FitWindow();
+    const Handle<Node> panel = MakeRect(canvas->GetNode(), {0, 0, 1334, 750});
+    const auto group = panel->AddComponent<CanvasGroup>();
+    std::vector<Handle<Text>> texts;
+    for (const auto& [parent, skipped] : {std::pair<Handle<Node>, int>{canvas->GetNode(), 40000}, {panel, 41000}}) {
+        texts.push_back(MakeRect(parent, {0, skipped == 40000 ? 0.f : 300.f, 600, 300})->AddComponent<Text>());
+        texts.back()->SetFontSize(40);
+        texts.back()->SetLineSpacing(0);
+        texts.back()->SetText(Kanji(300, skipped));
+    }
+    ASSERT_EQ(DrawnFrame().quads, 600);
+    const auto onlyItsOwn = [] {
+        const int64_t side = GlyphAtlas::Get().GetTexture()->Width();
+        return GlyphAtlas::Get().TextureBytes() == side * side;
+    };
+    const int large = GlyphAtlas::Get().GetTexture()->Width();
+
+    group->SetAlpha(0);
+    DrawnFrame();
+    Screen::SetSize(1334, 750);
+    GlyphAtlas::Get().FitWindow();
+    ASSERT_LT(GlyphAtlas::Get().GetTexture()->Width(), large);
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_EQ(DrawnFrame().quads, 300) << "the text shown, in every frame";
+    EXPECT_LT(GlyphAtlas::Get().GetTexture()->Width(), large);
+    EXPECT_TRUE(onlyItsOwn()) << GlyphAtlas::Get().TextureBytes() << " bytes of textures";
+
+    group->SetAlpha(1);
+    int frames = 1;
+    while (frames < 10 && DrawnFrame().quads != 600)
+        ++frames;
+    EXPECT_LT(frames, 3) << "the text shown again, whole";
+    EXPECT_TRUE(onlyItsOwn()) << GlyphAtlas::Get().TextureBytes() << " bytes of textures";
+    canvas->GetNode()->DestroyNow();
 }

@@ -799,6 +799,42 @@ HtmlPage::Item ItemOf(const HtmlPage& page, std::string_view text) {
     return found == page.Items().end() ? HtmlPage::Item{} : *found;
 }
 
+TEST(HtmlPage, EachElementIsTriedOnlyAgainstTheRulesThatItCouldMatchHoweverLargeTheSheet) {
+    // Elements of the shapes that the page's own sheet keys most rules by: tags, attributes and both.
+    const std::string piece = R"(<p>字<table border=1 rules=all frame=box><tr><td align=center nowrap>表</table>)"
+                              R"(<ul><li>一<li type=a>二</ul><h2 align=right>題</h2><a href="/x">先</a><hr>)";
+    const auto tried = [&](const std::string& sheet, int pieces) {
+        const uint64_t before = SheetRulesTried();
+        const HtmlPage page(fmt::format("<style>{}</style>{}", sheet, Repeated(piece, pieces)), {400, 600}, NO_SOURCES);
+        return SheetRulesTried() - before;
+    };
+    // What each piece more costs, apart from the page's own elements.
+    const auto perPiece = [&](const std::string& sheet) { return (tried(sheet, 40) - tried(sheet, 20)) / 20; };
+    // Rules that none of these elements could match, keyed by other tags, classes, ids and attributes, and by theirs
+    // with an attribute that they lack.
+    std::string unrelated;
+    for (int i = 0; i < 100; ++i) {
+        unrelated += fmt::format("x-tag{0} {{ color: red }} .class{0} {{ color: red }} #id{0} {{ color: red }} "
+                                 "[data-n{0}] {{ color: red }} p.class{0} {{ color: red }} div td[data-n{0}] {{ "
+                                 "color: red }}\n",
+                                 i);
+    }
+    const uint64_t alone = perPiece("");
+    EXPECT_EQ(perPiece(unrelated), alone) << "600 rules more";
+    // Of the page's own sheet's 160 or so rules, those of their tags and of the attributes that they have: the most
+    // for a cell and a list (the lines that a table's rules draw, and the lists in lists).
+    EXPECT_LE(alone, uint64_t{13 * 10}) << "for 13 elements";
+    // A rule that could match is still applied: by a class, and through a variable by each element's own value, as
+    // the library reads variables, from what the element's rules before it gave it.
+    const HtmlPage styled = Plain(fmt::format("<style>{}.green {{ --tone: #00ff00 }} .blue {{ --tone: #0000ff }} "
+                                              "p.toned {{ color: var(--tone) }} .class7 {{ color: #ff0000 }}</style>",
+                                              unrelated) +
+                                  R"(<p class=class7>赤<p class="toned green">緑<p class="toned blue">青)");
+    EXPECT_EQ(ItemOf(styled, "赤").color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(ItemOf(styled, "緑").color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ItemOf(styled, "青").color, Color::FromBytes(0, 0, 255));
+}
+
 TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     // A word that is not to break, but where it marks that it may.
     EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定チケット×１</nobr>をどうぞ)", 400)),
@@ -1418,6 +1454,41 @@ TEST(HtmlPage, ATablesFrameAndRulesDrawTheSidesAndLinesThatTheySay) {
     EXPECT_FALSE(lineBetween("え", "か"));
 }
 
+/// The lines of a page as they are drawn: its runs of text on each, from the top, each line's from the left.
+std::vector<PageLine> DrawnLines(const HtmlPage& page) {
+    std::vector<std::vector<const HtmlPage::Item*>> rows;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text.empty())
+            continue;
+        const float middle = item.place.y + item.place.height / 2;
+        const auto row = std::ranges::find_if(rows, [&](const auto& items) {
+            return middle > items.front()->place.y && middle < items.front()->place.Max().y;
+        });
+        if (row == rows.end())
+            rows.push_back({&item});
+        else
+            row->push_back(&item);
+    }
+    std::ranges::sort(rows, {}, [](const auto& items) { return items.front()->place.y; });
+    std::vector<PageLine> lines;
+    for (auto& items : rows) {
+        std::ranges::stable_sort(items, {}, [](const HtmlPage::Item* item) { return item->place.x; });
+        PageLine& line = lines.emplace_back(PageLine{U"", items.front()->place});
+        for (const HtmlPage::Item* item : items) {
+            line.text += Utf8::Decode(item->text);
+            line.place.width = std::max(line.place.width, item->place.Max().x - line.place.x);
+        }
+    }
+    return lines;
+}
+
+std::string DrawnText(const std::vector<PageLine>& lines) {
+    std::vector<std::string> texts;
+    for (const PageLine& line : lines)
+        texts.push_back(Utf8::Encode(line.text));
+    return Strings::Join(texts, "|");
+}
+
 TEST(HtmlPage, AMarqueeStandsStillInItsLineAndWhatAPaneThatRunsAndPlaysNothingShowsIsShown) {
     // A still marquee is an inline block of its text, or of its size, in its colour, beside the text after it.
     const HtmlPage marquees = Plain("<marquee>お知らせ</marquee>続き<p><marquee width=100 height=40 bgcolor=red "
@@ -1430,6 +1501,28 @@ TEST(HtmlPage, AMarqueeStandsStillInItsLineAndWhatAPaneThatRunsAndPlaysNothingSh
     const std::vector<Rect> boxes = BoxesOf(marquees);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(Vector2(boxes[0].width, boxes[0].height), Vector2(100, 40));
+    // Its text stays on one line however long, hidden past its box, the line's width or its own.
+    struct Still {
+        std::string html;
+        const char* text;
+    };
+    for (const auto& [html, text] : {
+             Still{"<marquee>" + Repeated("お知らせ", 30) + "</marquee>", nullptr},
+             Still{"<marquee width=100>あいうえおかきくけこ</marquee>", "あいうえお"},
+             Still{"<marquee width=100>abc defghijklmn</marquee>", "abc"},
+             // One that runs from right to left begins at its right.
+             Still{"<div dir=rtl><marquee width=100>あいうえおかきくけこ。</marquee></div>", "かきくけこ"},
+             Still{"<div style='width: 100px'><marquee>あいうえおかきくけこ</marquee>後</div>", "あいうえお後"},
+         }) {
+        const HtmlPage page = Plain(html);
+        const std::vector<PageLine> lines = DrawnLines(page);
+        ASSERT_FALSE(lines.empty()) << html;
+        EXPECT_EQ(lines.size(), text && std::string_view(text).ends_with("後") ? 2u : 1u) << html;
+        if (text)
+            EXPECT_EQ(Utf8::Encode(InkedText(page)), text) << html;
+        for (const HtmlPage::Item& item : page.Items())
+            EXPECT_LE(item.place.Max().x, 400) << html;
+    }
     // What a page shows where a script, a video, a sound or a plug-in would be: the text for a browser that runs no
     // script, and the text that a canvas or an object holds; none of what a video or a sound holds.
     struct Shown {
@@ -1818,4 +1911,144 @@ TEST(HtmlPage, ARightToLeftOverrideIsDrawnFromItsEndBackToItsStart) {
             drawn += line.text + U"|";
         EXPECT_EQ(Utf8::Encode(drawn), Utf8::Encode(lines)) << html;
     }
+}
+
+TEST(HtmlPage, RightToLeftTextIsSetLineByLineByTheBidirectionalAlgorithm) {
+    enum class Side { Left, Right };
+    struct Case {
+        const char* html;
+        const char* lines;
+        Side side;
+    };
+    for (const auto& [html, lines, side] : {
+             // Japanese and Latin keep their order, set from the right; a mark at the paragraph's end goes to its
+             // start, on the left.
+             Case{"<p dir=rtl>お知らせ。</p>", "。お知らせ", Side::Right},
+             Case{"<p dir=RTL>あいう abc</p>", "あいう abc", Side::Right},
+             Case{"<p style='direction: rtl'>お知らせ！</p>", "！お知らせ", Side::Right},
+             Case{"<div dir=rtl><p>お知らせ。</p></div>", "。お知らせ", Side::Right},
+             Case{"<div dir=rtl><p dir=ltr>お知らせ。</p></div>", "お知らせ。", Side::Left},
+             Case{"<div dir=rtl><p style='direction: ltr'>お知らせ。</p></div>", "お知らせ。", Side::Left},
+             // Runs isolated in their own direction change places; right-to-left letters are read from the right,
+             // each word drawn from its end, with its brackets mirrored.
+             Case{"<p dir=rtl><span dir=ltr>abc</span> <span dir=ltr>def</span></p>", "def abc", Side::Right},
+             Case{"<p dir=rtl>שלום abc</p>", "abc םולש", Side::Right},
+             Case{"<p dir=rtl>(שלום)</p>", "(םולש)", Side::Right},
+             Case{"<p>abc שלום עולם def</p>", "abc םלוע םולש def", Side::Left},
+             Case{"<p>abc <span dir=rtl>שלום abc</span> def</p>", "abc abc םולש def", Side::Left},
+             Case{"<p dir=rtl>שלום <bdi>abc!</bdi></p>", "abc! םולש", Side::Right},
+             Case{"<p dir=rtl>שלום abc!</p>", "!abc םולש", Side::Right},
+             // An override's text is drawn in its order, whatever its letters.
+             Case{"<p><bdo dir=rtl>שלום abc</bdo></p>", "cba םולש", Side::Left},
+             Case{"<p dir=rtl>abc <bdo dir=ltr>שלום!</bdo></p>", "שלום! abc", Side::Right},
+             // A direction from the first strong letter.
+             Case{"<p dir=auto>שלום abc</p>", "abc םולש", Side::Right},
+             Case{"<p dir=auto>abc שלום</p>", "abc םולש", Side::Left},
+             Case{"<p dir=auto>123 お知らせ。</p>", "123 お知らせ。", Side::Left},
+             // The page's own alignment, and the start and end of a line by its direction.
+             Case{"<p dir=rtl style='text-align: left'>お知らせ。</p>", "。お知らせ", Side::Left},
+             Case{"<p dir=rtl align=left>お知らせ。</p>", "。お知らせ", Side::Left},
+             Case{"<p style='text-align: end'>あ</p>", "あ", Side::Right},
+             Case{"<p dir=rtl style='text-align: end'>あ</p>", "あ", Side::Left},
+             Case{"<div dir=rtl style='text-align: start'><p dir=ltr>あ</p></div>", "あ", Side::Left},
+         }) {
+        const std::vector<PageLine> drawn = DrawnLines(Plain(html));
+        EXPECT_EQ(DrawnText(drawn), lines) << html;
+        ASSERT_EQ(drawn.size(), 1u) << html;
+        if (side == Side::Left)
+            EXPECT_EQ(drawn[0].place.x, 0) << html;
+        else
+            EXPECT_EQ(drawn[0].place.Max().x, 400) << html;
+    }
+    // Each line set in its order as it breaks: the first words of a paragraph on its first line, at the right.
+    const std::vector<PageLine> wrapped = DrawnLines(Plain(
+        "<div dir=rtl style='width: 100px'><span dir=ltr>ab</span> <span dir=ltr>cd</span> <span dir=ltr>ef</span> "
+        "<span dir=ltr>gh</span> <span dir=ltr>ij</span> <span dir=ltr>kl</span></div>"));
+    EXPECT_EQ(DrawnText(wrapped), "ef cd ab|kl ij gh");
+    // A direction taken from the text is that of all the block's lines, from its first strong letter on.
+    const std::vector<PageLine> automatic = DrawnLines(Plain("<div dir=auto>123<br>שלום<br>abc!</div>"));
+    EXPECT_EQ(DrawnText(automatic), "123|םולש|!abc");
+    for (const PageLine& line : automatic)
+        EXPECT_EQ(line.place.Max().x, 400) << Utf8::Encode(line.text);
+    // A word split where its letters' levels change still breaks as one.
+    EXPECT_EQ(DrawnText(DrawnLines(Plain("<div dir=rtl style='width: 80px'>あいうえ。<br>か</div>"))),
+              "あいう|。え|か");
+    for (const PageLine& line : wrapped)
+        EXPECT_EQ(line.place.Max().x, 100) << Utf8::Encode(line.text);
+    // A tap finds the link where its word is drawn.
+    HtmlPage linked = Plain("<p dir=rtl><a href=first>שלום</a> <a href=last>עולם</a></p>");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "םולש").place.Center()}), "first");
+    EXPECT_EQ(linked.LinkAt({ItemOf(linked, "םלוע").place.Center()}), "last");
+    EXPECT_GT(ItemOf(linked, "םולש").place.x, ItemOf(linked, "םלוע").place.x);
+}
+
+TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
+    // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
+    const auto laidOut = [](int words, const char* style) {
+        return HtmlPage(fmt::format(R"(<body style="margin: 0; font-size: 20px"><div dir=rtl style="{}">{}</div>)",
+                                    style, Repeated("שלום abc{} ", words / 2)),
+                        {400, 600}, NO_SOURCES);
+    };
+    for (const char* style : {"", "white-space: nowrap"}) {
+        const HtmlPage some = laidOut(4000, style);
+        const HtmlPage more = laidOut(8000, style);
+        EXPECT_LT(more.Placements(), some.Placements() * 21 / 10) << style;
+        // Every word drawn once, each Hebrew one from its end.
+        const std::vector<PageLine> lines = DrawnLines(more);
+        const std::string inked = Utf8::Encode(InkedText(more));
+        const auto count = [&](std::string_view word) {
+            size_t found = 0;
+            for (size_t at = inked.find(word); at != std::string::npos; at = inked.find(word, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count("םולש"), 4000u) << style;
+        EXPECT_EQ(count("abc"), 4000u) << style;
+        // A line's words one run, whichever way they follow on, as a page of left-to-right text's are: a page has
+        // a bound on its items.
+        EXPECT_EQ(std::ranges::count_if(more.Items(), [](const HtmlPage::Item& item) { return !item.text.empty(); }),
+                  static_cast<std::ptrdiff_t>(lines.size()))
+            << style;
+        EXPECT_EQ(lines.size() == 1, std::string_view(style) != "") << style;
+        for (const HtmlPage::Item& item : more.Items()) {
+            if (!item.text.empty() && std::string_view(style).empty()) {
+                EXPECT_GE(item.place.x, 0) << style;
+                EXPECT_LE(item.place.Max().x, 400) << style;
+            }
+        }
+    }
+    // Isolates nested past what the algorithm counts, each with its word.
+    std::string nested;
+    for (int depth = 0; depth < 250; ++depth)
+        nested += fmt::format("<span dir={}>w{} ", depth % 2 == 0 ? "rtl" : "ltr", depth);
+    const HtmlPage deep = Plain(nested);
+    std::u32string inked = InkedText(deep);
+    std::ranges::sort(inked);
+    std::u32string expected;
+    for (int depth = 0; depth < 250; ++depth)
+        expected += Utf8::Decode(fmt::format("w{}", depth));
+    std::ranges::sort(expected);
+    EXPECT_EQ(Utf8::Encode(inked), Utf8::Encode(expected));
+}
+
+TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRuleImportant) {
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    for (const auto& [html, text] : {
+             Case{"<style>p::before { content: '!' }</style><p>a", "!a"},
+             Case{R"(<style>p::before { content: "注意!" }</style><p>a)", "注意!a"},
+             Case{"<style>p::before { content: '!!' !important } p::before { content: 'x' }</style><p>a", "!!a"},
+             Case{"<style>p::before { content: 'x' !important } p::before { content: '!' }</style><p>a", "xa"},
+             Case{R"(<style>p::before { content: 'it\'s!' "\"!" }</style><p>a)", "it's!\"!a"},
+             Case{"<style>/* it's */ p::before { content: '!' } /* ' */</style><p>a", "!a"},
+             Case{"<style>q { quotes: '!' '?' }</style><q>a</q>", "!a?"},
+         }) {
+        EXPECT_EQ(Utf8::Encode(InkedText(Plain(html))), text) << html;
+    }
+    const HtmlPage important = Plain("<style>p { color: red !important } p { color: blue }</style><p>あ");
+    EXPECT_EQ(ItemOf(important, "あ").color, Color::FromBytes(255, 0, 0));
+    const HtmlPage inline_ = Plain("<p style=\"color: red !important\">あ");
+    EXPECT_EQ(ItemOf(inline_, "あ").color, Color::FromBytes(255, 0, 0));
 }

@@ -33,14 +33,20 @@ void CsbHandler::Init() {
     for (const Handle<CsbHierarchyNode>& node : GetComponentsInChildren<CsbHierarchyNode>())
         m_DicCsbHie.emplace(node->GetNode()->Name(), node);
     m_rdArray = GetComponentsInChildren<Renderer>();
+    // A new list, in which everything waits for its first push; the renderers' listeners of an earlier one are
+    // replaced.
+    m_Written = MakeRef<CsbWritten>();
+    m_Written->Reset(Count(m_CsbObjectHandlerArray), Count(m_CsbMaterialHandlerArray));
     m_DicCsbMat.clear();
-    for (const Ref<CsbMaterialHandler>& material : m_CsbMaterialHandlerArray) {
-        material->Init();
+    for (int i = 0; i < Count(m_CsbMaterialHandlerArray); ++i) {
+        const Ref<CsbMaterialHandler>& material = m_CsbMaterialHandlerArray[i];
+        material->Init(m_Written, i);
         m_DicCsbMat.emplace(material->m_Name, material);
     }
     m_DicCsbObj.clear();
-    for (const Ref<CsbObjectHandler>& object : m_CsbObjectHandlerArray) {
-        object->Init(*this);
+    for (int i = 0; i < Count(m_CsbObjectHandlerArray); ++i) {
+        const Ref<CsbObjectHandler>& object = m_CsbObjectHandlerArray[i];
+        object->Init(*this, m_Written, i);
         m_DicCsbObj.emplace(object->m_Name, object);
     }
     for (const Ref<CsbCameraHandler>& camera : m_CsbCameraHandlerArray)
@@ -124,10 +130,30 @@ void CsbHandler::FixedUpdate() {
 }
 
 void CsbHandler::LateUpdate() {
-    for (const Ref<CsbMaterialHandler>& material : m_CsbMaterialHandlerArray)
-        material->UpdateParam();
-    for (const Ref<CsbObjectHandler>& object : m_CsbObjectHandlerArray)
-        object->UpdateParam();
+    // Only what was listed since the last push: a written material lists the objects that draw it, and an object that
+    // must be visited again lists itself for the next push.
+    if (m_Written) {
+        m_Written->TakeMaterials(m_Visiting);
+        // The arrays are those that Init listed.
+        for (const int i : m_Visiting) {
+            if (!HasIndex(m_CsbMaterialHandlerArray, i))
+                continue;
+            m_CsbMaterialHandlerArray[i]->UpdateParam();
+            for (const int user : m_Written->UsersOf(i))
+                m_Written->ListObject(user);
+        }
+        // A moved mesh is visited only when its scale changed.
+        m_Written->TakeMoved(m_Visiting);
+        for (const int i : m_Visiting) {
+            if (m_Written->HasScaleMoved(i))
+                m_Written->ListObject(i);
+        }
+        m_Written->TakeObjects(m_Visiting);
+        for (const int i : m_Visiting) {
+            if (HasIndex(m_CsbObjectHandlerArray, i) && m_CsbObjectHandlerArray[i]->UpdateParam())
+                m_Written->ListObject(i);
+        }
+    }
     for (const Ref<CsbCameraHandler>& camera : m_CsbCameraHandlerArray)
         camera->UpdateParam();
     for (const CsbParticleEmitter& tinted : m_CsbParticleEmitterArray) {

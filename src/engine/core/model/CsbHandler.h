@@ -74,6 +74,10 @@ private:
     void InitTintedEmitter(CsbParticleEmitter& tinted) const;
 
     std::vector<Handle<Renderer>> m_rdArray;
+    /// What was written since the last push (see CsbWritten); empty before the first Init.
+    Ref<CsbWritten> m_Written;
+    /// The indices being pushed, kept to spare each frame its allocation.
+    std::vector<int> m_Visiting;
     ByName<Ref<CsbObjectHandler>> m_DicCsbObj;
     ByName<Ref<CsbMaterialHandler>> m_DicCsbMat;
     ByName<Handle<CsbHierarchyNode>> m_DicCsbHie;

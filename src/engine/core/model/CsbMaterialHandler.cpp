@@ -45,7 +45,9 @@ void CsbMaterialHandler::UpdateParam() {
     m_Work->UpdateParam();
 }
 
-void CsbMaterialHandler::Init() {
+void CsbMaterialHandler::Init(Ref<CsbWritten> written, int index) {
+    m_Written = std::move(written);
+    m_Index = index;
     m_MadeRevision.reset();
     m_Work = MakeRef<CsbMaterialParam>();
     m_Work->m_Diffuse = m_Src.m_Diffuse;

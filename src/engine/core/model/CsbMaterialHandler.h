@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/model/CsbWritten.h"
 #include "engine/core/shading/RenderEnums.h"
 
 /// How one texture of a material lies on the mesh.
@@ -57,8 +58,9 @@ struct CsbMaterialParam {
 class CsbMaterialHandler {
     RECORD(CsbMaterialHandler);
 
-    /// The working block takes only the colour, the blend mode and the textures from the source.
-    void Init();
+    /// The working block takes only the colour, the blend mode and the textures from the source. Its writes are listed
+    /// in `written` at `index`, the model's index of the material.
+    void Init(Ref<CsbWritten> written = nullptr, int index = -1);
     void UpdateParam();
     /// Null before the first Init. The block is shared by the objects that draw the material, which push it to their
     /// own materials only once its revision moved: whoever writes it does so through EditWork.
@@ -66,8 +68,12 @@ class CsbMaterialHandler {
     /// Marks the block changed, for the write that follows in the same frame; throws before the first Init.
     CsbMaterialParam& EditWork() {
         ++m_Work->m_Revision;
+        if (m_Written)
+            m_Written->ListMaterial(m_Index);
         return *m_Work;
     }
+    /// Its index in its model, as its Init was given.
+    int Index() const { return m_Index; }
     /// What the objects hold: they read the block and its revision, and never write it.
     Ref<const CsbMaterialParam> SharedWork() const { return m_Work; }
 
@@ -77,6 +83,8 @@ class CsbMaterialHandler {
 
 private:
     Ref<CsbMaterialParam> m_Work;
+    Ref<CsbWritten> m_Written;
+    int m_Index = -1;
     /// The revision whose textures' matrices were last made.
     std::optional<uint64_t> m_MadeRevision;
 };

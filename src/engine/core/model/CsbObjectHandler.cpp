@@ -48,8 +48,12 @@ Handle<Renderer> FindRenderer(const Node& root, std::string_view meshName) {
 
 } // namespace
 
-void CsbObjectHandler::Init(CsbHandler& owner) {
+void CsbObjectHandler::Init(CsbHandler& owner, Ref<CsbWritten> written, int index) {
+    if (m_Renderer)
+        m_Renderer->SetChangeListener({});
     m_Work = MakeRef<CsbObjectParam>(m_Src);
+    m_Written = std::move(written);
+    m_Index = index;
     m_Slots.clear();
     m_Renderer = FindRenderer(*owner.GetNode(), m_Name);
     m_Transfrom = m_Renderer ? m_Renderer->GetNode() : nullptr;
@@ -59,9 +63,26 @@ void CsbObjectHandler::Init(CsbHandler& owner) {
         if (!material)
             continue;
         SetUpMaterial(*material);
-        if (const auto handler = owner.GetCsbMaterialHandlerByName(Helper::GetOriginalName(*material)))
+        if (const auto handler = owner.GetCsbMaterialHandlerByName(Helper::GetOriginalName(*material))) {
             m_Slots.push_back({material, handler->SharedWork()});
+            if (m_Written)
+                m_Written->AddUser(handler->Index(), index);
+        }
     }
+    // The renderer may be switched by others, whom the next push overrules, and its node's moves may change the mesh's
+    // scale, which its outline is pushed with. The listener lives in the renderer, so the renderer is there whenever
+    // it is called.
+    if (m_Written) {
+        m_Renderer->SetChangeListener([written = m_Written, index, renderer = m_Renderer.Get()] {
+            written->RendererChanged(index, renderer->IsEnabled());
+        });
+    }
+}
+
+void CsbObjectHandler::Destroy() {
+    m_Slots.clear();
+    if (m_Renderer)
+        m_Renderer->SetChangeListener({});
 }
 
 void CsbObjectHandler::SetUpMaterial(Material& material) const {
@@ -75,15 +96,20 @@ void CsbObjectHandler::SetUpMaterial(Material& material) const {
     SetOutlineDepthOffset(material, m_Src.m_OutlineDepthOffset * m_Transfrom->WorldScale().x);
 }
 
-void CsbObjectHandler::UpdateParam() {
+bool CsbObjectHandler::UpdateParam() {
     if (!m_Renderer)
-        return;
+        return false;
     if (m_Renderer->IsEnabled() != m_Work->m_bVisibility)
         m_Renderer->SetEnabled(m_Work->m_bVisibility);
-    if (!m_Work->m_bVisibility)
-        return;
+    if (!m_Work->m_bVisibility) {
+        if (m_Written)
+            m_Written->Keep(m_Index, false, nullptr, 0);
+        return false;
+    }
     // The node keeps its world scale until something above it changes.
     const float worldScale = m_Slots.empty() ? 0 : m_Transfrom->WorldScale().x;
+    if (m_Written)
+        m_Written->Keep(m_Index, true, m_Slots.empty() ? nullptr : m_Transfrom, worldScale);
     for (Slot& slot : m_Slots) {
         // Most meshes stand as they were: nothing of either block was written and the scale is the same.
         const Pushed now{m_Work->m_Revision, slot.param->m_Revision, worldScale};
@@ -93,8 +119,11 @@ void CsbObjectHandler::UpdateParam() {
         PushMaterialParam(slot);
         PushObjectParam(slot, worldScale);
     }
-    if (m_Work->m_eBillboardType != eMeshBillBoardType_None)
-        FaceCamera();
+    if (m_Work->m_eBillboardType == eMeshBillBoardType_None)
+        return false;
+    // The camera may move in any frame.
+    FaceCamera();
+    return true;
 }
 
 void CsbObjectHandler::PushMaterialParam(Slot& slot) const {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <optional>
 
+#include "engine/core/model/CsbWritten.h"
 #include "engine/core/model/RenderStage.h"
 #include "engine/core/shading/RenderEnums.h"
 
@@ -48,9 +49,13 @@ struct CsbObjectParam {
 class CsbObjectHandler {
     RECORD(CsbObjectHandler);
 
-    void Init(CsbHandler& owner);
-    void Destroy() { m_Slots.clear(); }
-    void UpdateParam();
+    /// Its writes, its renderer's switches and its node's moves are listed in `written` at `index`, the model's index
+    /// of the object.
+    void Init(CsbHandler& owner, Ref<CsbWritten> written = nullptr, int index = -1);
+    void Destroy();
+    /// Pushes what changed to the renderer and its materials. True when it must be visited again in the next push
+    /// though nothing is written: a visible mesh that faces the camera.
+    bool UpdateParam();
 
     /// Null before the first Init. Whoever writes the block does so through EditWork: the materials are pushed only
     /// once it or the material's block moved.
@@ -58,6 +63,8 @@ class CsbObjectHandler {
     /// Marks the block changed, for the write that follows in the same frame; throws before the first Init.
     CsbObjectParam& EditWork() {
         ++m_Work->m_Revision;
+        if (m_Written)
+            m_Written->ListObject(m_Index);
         return *m_Work;
     }
     /// Both are empty when no renderer of the model draws the mesh.
@@ -115,6 +122,8 @@ private:
     void FaceCamera() const;
 
     Ref<CsbObjectParam> m_Work;
+    Ref<CsbWritten> m_Written;
+    int m_Index = -1;
     Handle<Node> m_Transfrom;
     Handle<Renderer> m_Renderer;
     std::vector<Slot> m_Slots;
