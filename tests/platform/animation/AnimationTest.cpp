@@ -256,51 +256,79 @@ TEST(Tween, StoppingOneKindLeavesTheOthersAndCallsNoCompletion) {
     EXPECT_LT(node->LocalScale().x, 2);
 }
 
-TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMoment) {
-    // Kinds of curves that a clip's layout treats apart: those that hold one value are not read at all.
+TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMomentOfEveryWayOfPlaying) {
+    // Kinds of curves that a clip's layout treats apart: those that hold one value are not read at all. The keys'
+    // times are sums of sixteenths, so that a clock that steps by one lands on them and on the clip's end exactly.
     constexpr float STEP = std::numeric_limits<float>::infinity();
     const Curve oneValueBySlopes = Curve::Linear(0, 0.1f, 1, 0.1f);
     const std::vector<Curve> curves = {
         {},
         {{{0.5f, -3}}},
-        {{{0, 2, 0, STEP}, {0.4f, 2, STEP, STEP}, {1, 2, 0, 0}}},
-        {{{0, 2, 0, STEP}, {0.4f, 5, 0, 0}, {1, 5, 0, 0}}},
+        {{{0, 2, 0, STEP}, {0.375f, 2, STEP, STEP}, {1, 2, 0, 0}}},
+        {{{0, 2, 0, STEP}, {0.375f, 5, STEP, STEP}, {1, 5, 0, 0}}},
         oneValueBySlopes,
-        Curve::EaseInOut(0.2f, -1, 0.9f, 7),
-        {{{0, 0, 0, 1}, {0.1f, 1, 2, -3}, {0.3f, -2, 0, 0}, {0.35f, 4, 1, 1}, {0.8f, 0.5f, -1, 0}, {1.2f, 3, 0, 0}}},
+        Curve::EaseInOut(0.25f, -1, 0.875f, 7),
+        {{{0, 0, 0, 1}, {0.125f, 1, 2, -3}, {0.3125f, -2, 0, 0}, {0.375f, 4, 1, 1}, {0.8125f, 0.5f, -1, 0},
+          {1.25f, 3, 0, 0}}},
     };
-    const Handle<Node> node = Node::Create("Node");
-    const auto clip = MakeRef<AnimationClip>();
-    clip->wrapMode = WrapMode::ClampForever;
-    for (size_t i = 0; i < curves.size(); ++i) {
-        Node::Create(fmt::format("Joint{}", i), node);
-        for (const char* axis : {"position.x", "position.y"}) {
-            clip->tracks.push_back({fmt::format("Joint{}", i), axis, curves[i]});
-        }
-    }
-    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
-    const Ref<ClipState> state = player->AddClip(clip, "all");
-    player->Play("all");
-    state->speed = 0;
-    // Onwards, then back and around, as a player's clock and a rewind move.
-    std::vector<float> times;
-    for (int step = 0; step <= 30; ++step) {
-        times.push_back(step / 25.0f);
-    }
-    for (const float time : {0.9f, 0.05f, 0.37f, 0.35f, 1.3f, 0.0f, 0.4f}) {
-        times.push_back(time);
-    }
+    constexpr float LENGTH = 1.25f;
+    struct Way {
+        const char* name;
+        WrapMode mode;
+        float speed;
+        float step;
+        /// Where the clock starts; with a speed of 0, the moments it is set to, one a frame.
+        std::vector<float> times;
+    };
+    const Way ways[] = {
+        {"onwards on the keys, held past the end", WrapMode::ClampForever, 1, 1.0f / 16, {0}},
+        {"looped on the keys and the end", WrapMode::Loop, 1, 1.0f / 16, {0}},
+        {"looped", WrapMode::Loop, 1, 1.0f / 30, {0}},
+        {"back and forth, faster", WrapMode::PingPong, 1.5f, 1.0f / 30, {0}},
+        {"played once, twice as fast", WrapMode::Once, 2, 1.0f / 30, {0}},
+        {"backwards on the keys, held before the start", WrapMode::ClampForever, -1, 1.0f / 16, {LENGTH}},
+        {"looped backwards", WrapMode::Loop, -1, 1.0f / 30, {LENGTH}},
+        {"stood still, the clock set by hand", WrapMode::ClampForever, 0, 1.0f / 30,
+         {0.9f, 0.9f, 0.05f, 0.375f, 0.37f, 0.3125f, 1.3f, 0, 0.4f, 0.4f, LENGTH, -0.5f}},
+    };
     bool isBlendNotExact = false;
-    for (const float time : times) {
-        state->time = time;
-        player->Sample();
+    for (const Way& way : ways) {
+        const Handle<Node> node = Node::Create("Node");
+        const auto clip = MakeRef<AnimationClip>();
+        clip->wrapMode = way.mode;
         for (size_t i = 0; i < curves.size(); ++i) {
-            const Vector3 position = node->Find(fmt::format("Joint{}", i))->LocalPosition();
-            const float expected = curves[i].Evaluate(time);
-            EXPECT_EQ(std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(expected)) << i << " at " << time;
-            EXPECT_EQ(std::bit_cast<uint32_t>(position.y), std::bit_cast<uint32_t>(expected)) << i << " at " << time;
+            Node::Create(fmt::format("Joint{}", i), node);
+            for (const char* axis : {"position.x", "position.y"}) {
+                clip->tracks.push_back({fmt::format("Joint{}", i), axis, curves[i]});
+            }
+            // A joint that this model lacks, between the others.
+            clip->tracks.push_back({"Missing", "position.z", curves.back()});
         }
-        isBlendNotExact = isBlendNotExact || oneValueBySlopes.Evaluate(time) != 0.1f;
+        const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+        const Ref<ClipState> state = player->AddClip(clip, "all");
+        player->Play("all");
+        state->speed = way.speed;
+        state->time = way.times[0];
+        // The clock as the state keeps it, step by step.
+        float time = way.times[0];
+        for (int frame = 0; frame < 90 && state->enabled; ++frame) {
+            if (way.speed == 0) {
+                state->time = time = way.times[size_t(frame) % way.times.size()];
+            }
+            time += way.step * way.speed;
+            player->Advance(way.step);
+            const float moment = way.mode == WrapMode::Loop       ? (time == LENGTH ? time : Repeat(time, LENGTH))
+                                 : way.mode == WrapMode::PingPong ? PingPong(time, LENGTH)
+                                                                  : Clamp(time, 0, LENGTH);
+            for (size_t i = 0; i < curves.size(); ++i) {
+                const Vector3 position = node->Find(fmt::format("Joint{}", i))->LocalPosition();
+                const uint32_t expected = std::bit_cast<uint32_t>(curves[i].Evaluate(moment));
+                ASSERT_EQ(std::bit_cast<uint32_t>(position.x), expected) << way.name << ": " << i << " at " << moment;
+                ASSERT_EQ(std::bit_cast<uint32_t>(position.y), expected) << way.name << ": " << i << " at " << moment;
+            }
+            isBlendNotExact = isBlendNotExact || oneValueBySlopes.Evaluate(moment) != 0.1f;
+        }
+        node->DestroyNow();
     }
     // Otherwise the case of one value joined by slopes would show nothing.
     EXPECT_TRUE(isBlendNotExact);
