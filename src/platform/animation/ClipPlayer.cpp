@@ -135,7 +135,9 @@ void ClipPlayer::Rebind() {
 
 void ClipPlayer::Bind(ClipState& state) {
     state.m_Bindings.emplace();
-    for (const ClipTrack& track : state.clip->tracks) {
+    const ClipKeys& layout = state.clip->Keys();
+    for (size_t i = 0; i < state.clip->tracks.size(); ++i) {
+        const ClipTrack& track = state.clip->tracks[i];
         // One clip serves models that lack some of its joints.
         const Handle<Node> node = GetNode()->Find(track.path);
         const std::optional<ClipProperty> property = ClipProperty::Parse(track.property);
@@ -147,7 +149,8 @@ void ClipPlayer::Bind(ClipState& state) {
             channel = Count(m_Channels);
             m_Channels.emplace_back(node, *property);
         }
-        state.m_Bindings->push_back({&track.curve, channel, property->axis});
+        const ClipKeys::Track& keys = layout.tracks[i];
+        state.m_Bindings->push_back({layout.KeysOf(keys), keys.held, channel, property->axis});
     }
 }
 
@@ -162,31 +165,37 @@ void ClipPlayer::Sample() {
 }
 
 void ClipPlayer::Sample(std::optional<float> advanceBy) {
-    const auto isAbove = [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; };
-    const bool isSorted = std::is_sorted(m_States.begin(), m_States.end(), isAbove);
-    if (!isSorted) {
-        // Moved on in the order they were in, as their events are due in it, and then sorted.
-        if (advanceBy) {
-            for (const Ref<ClipState>& state : m_States) {
-                if (state->enabled) {
-                    AdvanceState(*state, *advanceBy);
-                }
-            }
-        }
-        std::stable_sort(m_States.begin(), m_States.end(), isAbove);
-    }
+    // One walk over the states, which are read from all over memory: each enabled one is moved on in the order they
+    // are in, as their events are due in it (moving one on changes only itself and the events due), and gathered
+    // while they are in their layers' order, from the top down. Should they not be, they are sorted and gathered again.
     m_Sampling.clear();
-    bool isBound = true;
+    bool isSorted = true;
+    const ClipState* above = nullptr;
+    const auto gather = [&](ClipState& state) {
+        if (state.enabled && state.weight > 0) {
+            m_Sampling.push_back({&state, state.clip.Get(), state.weight, state.WrappedTime(), state.layer});
+        }
+    };
     for (const Ref<ClipState>& state : m_States) {
-        // In order already, each is moved on as it is reached: moving one on changes only itself and the events due.
-        if (advanceBy && isSorted && state->enabled) {
+        isSorted = isSorted && (!above || state->layer <= above->layer);
+        if (advanceBy && state->enabled) {
             AdvanceState(*state, *advanceBy);
         }
-        if (state->enabled && state->weight > 0) {
-            isBound = isBound && state->m_Bindings;
-            m_Sampling.push_back({state.Get(), state->clip.Get(), state->weight, state->WrappedTime(), state->layer});
+        if (isSorted) {
+            gather(*state);
+        }
+        above = state.Get();
+    }
+    if (!isSorted) {
+        std::stable_sort(m_States.begin(), m_States.end(),
+                         [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; });
+        m_Sampling.clear();
+        for (const Ref<ClipState>& state : m_States) {
+            gather(*state);
         }
     }
+    const bool isBound = std::all_of(m_Sampling.begin(), m_Sampling.end(),
+                                     [](const Sampled& sampled) { return sampled.state->m_Bindings; });
     // Clips that stand still (held at an end, paused, their weights settled) give what they gave last time: the
     // curves are not read again, and the channels write what they gathered then, which is nothing while their nodes
     // still hold it, and puts back a value that something else changed since.
@@ -200,9 +209,9 @@ void ClipPlayer::Sample(std::optional<float> advanceBy) {
                 Bind(state);
             }
             for (ClipState::Binding& binding : *state.m_Bindings) {
-                m_Channels[binding.channel].Add(binding.axis,
-                                                EvaluateNear(*binding.curve, sampled.time, binding.nextKey),
-                                                sampled.weight, sampled.layer);
+                const float value =
+                    binding.keys.empty() ? binding.held : EvaluateNear(binding.keys, sampled.time, binding.nextKey);
+                m_Channels[binding.channel].Add(binding.axis, value, sampled.weight, sampled.layer);
             }
         }
         m_LastSampled = m_Sampling;

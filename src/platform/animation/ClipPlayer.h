@@ -24,7 +24,9 @@ public:
 private:
     friend class ClipPlayer;
     struct Binding {
-        const Curve* curve;
+        /// The curve's keys in its clip's layout; none for a curve that gives `held` at every moment.
+        std::span<const CurveKey> keys;
+        float held;
         int channel;
         int axis;
         /// Where the curve's key after the last sample's moment lies, so that the next sample, close by, finds it

@@ -10,14 +10,14 @@ float Slope(const CurveKey& from, const CurveKey& to) {
 }
 
 /// The place of the first key after `time`.
-int NextKey(const std::vector<CurveKey>& keys, float time) {
+int NextKey(std::span<const CurveKey> keys, float time) {
     const auto next =
         std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
     return static_cast<int>(next - keys.begin());
 }
 
 /// The value at `time`, which lies before the key at `next` and not before the one ahead of it.
-float ValueBefore(const std::vector<CurveKey>& keys, int next, float time) {
+float ValueBefore(std::span<const CurveKey> keys, int next, float time) {
     if (next == 0 || next == Count(keys)) {
         return next == 0 ? keys.front().value : keys.back().value;
     }
@@ -49,7 +49,10 @@ float Curve::Evaluate(float time) const {
 }
 
 float EvaluateNear(const Curve& curve, float time, int& next) {
-    const std::vector<CurveKey>& keys = curve.keys;
+    return EvaluateNear(std::span(curve.keys), time, next);
+}
+
+float EvaluateNear(std::span<const CurveKey> keys, float time, int& next) {
     if (keys.empty()) {
         return 0;
     }

@@ -7,7 +7,10 @@ class Lamp : public Component {
     COMPONENT(Lamp, Component);
 
 public:
-    void Blink(int times) { blinks += times; }
+    void Blink(int times) {
+        blinks += times;
+        heard.push_back(times);
+    }
     void OnFieldsSet() override { ++fieldsSet; }
     void OnMoved() override {
         ++moves;
@@ -17,6 +20,7 @@ public:
 
     Color tint;
     int blinks = 0;
+    std::vector<int> heard;
     int fieldsSet = 0;
     int moves = 0;
 };
@@ -250,4 +254,96 @@ TEST(Tween, StoppingOneKindLeavesTheOthersAndCallsNoCompletion) {
     RunSeconds(1);
     EXPECT_FALSE(isCompleted);
     EXPECT_LT(node->LocalScale().x, 2);
+}
+
+TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMomentOfEveryWayOfPlaying) {
+    // Kinds of curves that a clip's layout treats apart: those that hold one value are not read at all. The keys'
+    // times are sums of sixteenths, so that a clock that steps by one lands on them and on the clip's end exactly.
+    constexpr float STEP = std::numeric_limits<float>::infinity();
+    const Curve oneValueBySlopes = Curve::Linear(0, 0.1f, 1, 0.1f);
+    const std::vector<Curve> curves = {
+        {},
+        {{{0.5f, -3}}},
+        {{{0, 2, 0, STEP}, {0.375f, 2, STEP, STEP}, {1, 2, 0, 0}}},
+        {{{0, 2, 0, STEP}, {0.375f, 5, STEP, STEP}, {1, 5, 0, 0}}},
+        oneValueBySlopes,
+        Curve::EaseInOut(0.25f, -1, 0.875f, 7),
+        {{{0, 0, 0, 1}, {0.125f, 1, 2, -3}, {0.3125f, -2, 0, 0}, {0.375f, 4, 1, 1}, {0.8125f, 0.5f, -1, 0},
+          {1.25f, 3, 0, 0}}},
+    };
+    constexpr float LENGTH = 1.25f;
+    struct Way {
+        const char* name;
+        WrapMode mode;
+        float speed;
+        float step;
+        /// Where the clock starts; with a speed of 0, the moments it is set to, one a frame.
+        std::vector<float> times;
+    };
+    const Way ways[] = {
+        {"onwards on the keys, held past the end", WrapMode::ClampForever, 1, 1.0f / 16, {0}},
+        {"looped on the keys and the end", WrapMode::Loop, 1, 1.0f / 16, {0}},
+        {"looped", WrapMode::Loop, 1, 1.0f / 30, {0}},
+        {"back and forth, faster", WrapMode::PingPong, 1.5f, 1.0f / 30, {0}},
+        {"played once, twice as fast", WrapMode::Once, 2, 1.0f / 30, {0}},
+        {"backwards on the keys, held before the start", WrapMode::ClampForever, -1, 1.0f / 16, {LENGTH}},
+        {"looped backwards", WrapMode::Loop, -1, 1.0f / 30, {LENGTH}},
+        {"stood still, the clock set by hand", WrapMode::ClampForever, 0, 1.0f / 30,
+         {0.9f, 0.9f, 0.05f, 0.375f, 0.37f, 0.3125f, 1.3f, 0, 0.4f, 0.4f, LENGTH, -0.5f}},
+    };
+    bool isBlendNotExact = false;
+    for (const Way& way : ways) {
+        const Handle<Node> node = Node::Create("Node");
+        const auto clip = MakeRef<AnimationClip>();
+        clip->wrapMode = way.mode;
+        for (size_t i = 0; i < curves.size(); ++i) {
+            Node::Create(fmt::format("Joint{}", i), node);
+            for (const char* axis : {"position.x", "position.y"}) {
+                clip->tracks.push_back({fmt::format("Joint{}", i), axis, curves[i]});
+            }
+            // A joint that this model lacks, between the others.
+            clip->tracks.push_back({"Missing", "position.z", curves.back()});
+        }
+        const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+        const Ref<ClipState> state = player->AddClip(clip, "all");
+        player->Play("all");
+        state->speed = way.speed;
+        state->time = way.times[0];
+        // The clock as the state keeps it, step by step.
+        float time = way.times[0];
+        for (int frame = 0; frame < 90 && state->enabled; ++frame) {
+            if (way.speed == 0) {
+                state->time = time = way.times[size_t(frame) % way.times.size()];
+            }
+            time += way.step * way.speed;
+            player->Advance(way.step);
+            const float moment = way.mode == WrapMode::Loop       ? (time == LENGTH ? time : Repeat(time, LENGTH))
+                                 : way.mode == WrapMode::PingPong ? PingPong(time, LENGTH)
+                                                                  : Clamp(time, 0, LENGTH);
+            for (size_t i = 0; i < curves.size(); ++i) {
+                const Vector3 position = node->Find(fmt::format("Joint{}", i))->LocalPosition();
+                const uint32_t expected = std::bit_cast<uint32_t>(curves[i].Evaluate(moment));
+                ASSERT_EQ(std::bit_cast<uint32_t>(position.x), expected) << way.name << ": " << i << " at " << moment;
+                ASSERT_EQ(std::bit_cast<uint32_t>(position.y), expected) << way.name << ": " << i << " at " << moment;
+            }
+            isBlendNotExact = isBlendNotExact || oneValueBySlopes.Evaluate(moment) != 0.1f;
+        }
+        node->DestroyNow();
+    }
+    // Otherwise the case of one value joined by slopes would show nothing.
+    EXPECT_TRUE(isBlendNotExact);
+}
+
+TEST(ClipPlayer, StatesOutOfTheirLayersOrderAreMovedOnInTheirOwnOrderAndThenSorted) {
+    const Handle<Lamp> lamp = Node::Create("Lamp")->AddComponent<Lamp>();
+    const Handle<ClipPlayer> player = lamp->GetNode()->AddComponent<ClipPlayer>();
+    for (const int layer : {0, 2, 1}) {
+        const Ref<AnimationClip> clip = MakeClip("position.x", 0, 1, WrapMode::Loop);
+        clip->events = {{0, "Blink", layer}};
+        player->AddClip(clip, fmt::format("glow{}", layer))->layer = layer;
+        player->Play(fmt::format("glow{}", layer));
+    }
+    RunSeconds(1.1f);
+    // The first round's events in the order the states were added, the next in their layers' from the top down.
+    EXPECT_EQ(lamp->heard, (std::vector<int>{0, 2, 1, 2, 1, 0}));
 }
