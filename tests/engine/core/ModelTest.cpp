@@ -143,6 +143,8 @@ TEST_F(ModelTest, AClipsValueIsInItsMaterialAtEveryFrameWhateverWroteItBetween) 
          {{eAnimControl_Constant, 0, 0.25f}, {eAnimControl_Constant, 5, 0.75f}, {eAnimControl_Constant, 10, 1}}},
     };
     for (const Target& target : targets) {
+        // The revision of the block as the node last left it.
+        uint64_t leftRevision = 0;
         const std::pair<std::string_view, std::function<void()>> between[] = {
             {"nothing", [] {}},
             {"the game's write", [&] { target.number(material->EditWork()) = 0.9f; }},
@@ -151,6 +153,12 @@ TEST_F(ModelTest, AClipsValueIsInItsMaterialAtEveryFrameWhateverWroteItBetween) 
             {"another clip's", [&] { ClipWrites(*model, target.type, material->m_Name, 0.6f); }},
             {"nothing", [] {}},
             {"the block made anew", [&] { material->Init(); }},
+            {"the block made anew and written until its revision is the one left",
+             [&] {
+                 material->Init();
+                 while (material->GetWork()->m_Revision < leftRevision)
+                     target.number(material->EditWork()) = 0.9f;
+             }},
         };
         for (const auto& [curveName, keys] : curves) {
             CabAnimNodeHandler node;
@@ -165,6 +173,7 @@ TEST_F(ModelTest, AClipsValueIsInItsMaterialAtEveryFrameWhateverWroteItBetween) 
                 write();
                 const float frame = float(step) * 0.5f;
                 node.Animate(slot, frame);
+                leftRevision = material->GetWork()->m_Revision;
                 CsbMaterialParam held = *material->GetWork();
                 EXPECT_EQ(std::bit_cast<uint32_t>(target.number(held)), std::bit_cast<uint32_t>(alone.CalcValue(frame)))
                     << target.name << ", " << curveName << ", after " << what << " at frame " << frame;
