@@ -121,12 +121,12 @@ TEST_F(Primitives, ConfettiIsDrawnAtEveryFrameAsItsTurnsMakeItWhetherTheyChanged
     group->SetEnabled(true);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<std::array<Vector3, PIECES>> frames = {
-        {{{}, {0, 0, 30}, {10, 20, 30}, {-0.0f, 0, -0.0f}}},
-        {{{}, {0, 0, 30}, {10, 20, 31}, {-0.0f, 0, -0.0f}}},
-        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 31}, {0, -0.0f, 0}}},
-        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 30}, {nan, 0, 0}}},
-        {{{}, {90, 0, 0}, {10, 20, 30}, {nan, 0, 0}}},
-        {{{}, {90, 0, 0}, {-10, 200, 1e6f}, {0, 0, 1e-40f}}},
+        {{{}, {0, 0, 30}, {10, 20, 30}, {-0.0f, 0, -0.0f}}},    // every piece new
+        {{{}, {0, 0, 30}, {10, 20, 31}, {-0.0f, 0, -0.0f}}},    // one tumbles, the others stay
+        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 31}, {0, -0.0f, 0}}}, // a cleared slot takes a piece; a zero changes sign
+        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 30}, {nan, 0, 0}}},   // back to an earlier turn; not a number
+        {{{}, {90, 0, 0}, {10, 20, 30}, {nan, 0, 0}}},          // cleared again; the same not-a-number
+        {{{}, {90, 0, 0}, {-10, 200, 1e6f}, {0, 0, 1e-40f}}},   // very large and very small angles
     };
     const auto bits = [](Vector3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
     for (int frame = 0; frame < Count(frames); ++frame) {

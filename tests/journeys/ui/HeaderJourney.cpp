@@ -7,14 +7,14 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/ui/Text.h"
 #include "support/GameRoot.h"
 #include "system/scene/CommonState_Final.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/UIBackGroundHandler.h"
-#include "ui/framework/UIUtility.h"
-#include "platform/ui/Text.h"
 
 namespace {
 

@@ -17,10 +17,9 @@ TEST(Math, AnEulerTurnIsItsThreeTurnsAboutTheAxesBitForBit) {
         for (const float y : angles) {
             for (const float z : angles) {
                 const Quaternion roll = Quaternion::AngleAxis(z, Vector3::Forward());
-                const Quaternion expected =
-                    x == 0 && y == 0 ? roll
-                                     : Quaternion::AngleAxis(y, Vector3::Up()) *
-                                           Quaternion::AngleAxis(x, Vector3::Right()) * roll;
+                const Quaternion expected = x == 0 && y == 0 ? roll
+                                                             : Quaternion::AngleAxis(y, Vector3::Up()) *
+                                                                   Quaternion::AngleAxis(x, Vector3::Right()) * roll;
                 EXPECT_EQ(bits(Quaternion::Euler({x, y, z})), bits(expected)) << x << ", " << y << ", " << z;
             }
         }
