@@ -1,5 +1,6 @@
 #include "town/UserTownData.h"
 
+#include "town/FoundLast.h"
 #include "town/TownUtility.h"
 #include "town/UserTownUtil.h"
 #include "town/tables/TownObjectListDB.h"
@@ -86,6 +87,10 @@ Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildPointIndex(int point
 
 Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildMngID(int64_t mngID) const {
     return FindFirst(m_BuildObjectDatas, [=](const auto& building) { return building->m_ManageID == mngID; });
+}
+
+Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildMngID(int64_t mngID, int& hint) const {
+    return FindFoundLast(m_BuildObjectDatas, hint, [=](const auto& building) { return building->m_ManageID == mngID; });
 }
 
 void UserTownData::RemoveBuildObjectDataAtBuildPointIndex(int point) {

@@ -73,6 +73,8 @@ public:
     Ref<BuildObjectData> GetBuildObjectDataAt(int index) const { return m_BuildObjectDatas.at(index); }
     Ref<BuildObjectData> GetBuildObjectDataAtBuildPointIndex(int point) const;
     Ref<BuildObjectData> GetBuildObjectDataAtBuildMngID(int64_t mngID) const;
+    /// The same, tried first where `hint` says the caller found it last (see FindFoundLast).
+    Ref<BuildObjectData> GetBuildObjectDataAtBuildMngID(int64_t mngID, int& hint) const;
     void AddBuildObjectData(Ref<BuildObjectData> building) { m_BuildObjectDatas.push_back(std::move(building)); }
     void RemoveBuildObjectDataAtBuildPointIndex(int point);
     void RemoveBuildObjectDataAtIndex(int index);

@@ -41,6 +41,8 @@ void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building, const Re
 void TownGridDataReConnection(const std::vector<int64_t>& mngIDs);
 
 Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID);
+/// The same for a caller who asks each frame, tried first where `hint` says it found it last.
+Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID, int& hint);
 Ref<UserTownData::BuildObjectData> GetTownPointToBuildData(int point);
 /// The management id of the first owned facility of that object, or -1.
 int64_t GetStoreTownObj(int objID);

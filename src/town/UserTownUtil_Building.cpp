@@ -39,6 +39,9 @@ bool FillDropInfo(CommonLogic::DropItemInfo& info, const Ref<Building>& building
 Ref<Building> GetTownBuildData(int64_t mngID) {
     return PlayersTown().GetBuildObjectDataAtBuildMngID(mngID);
 }
+Ref<Building> GetTownBuildData(int64_t mngID, int& hint) {
+    return PlayersTown().GetBuildObjectDataAtBuildMngID(mngID, hint);
+}
 Ref<Building> GetTownPointToBuildData(int point) {
     return PlayersTown().GetBuildObjectDataAtBuildPointIndex(point);
 }

@@ -118,3 +118,61 @@ TEST_F(FieldMap, TheInnsSecondLevelGivesTheNewRoomItsFurniture) {
     FieldMapManager::BuildUpOptionCode(10, 2);
     EXPECT_EQ(unlocked, std::vector<int>{1});
 }
+
+TEST_F(FieldMap, ABuildingAskedForEveryFrameIsTheOneItsIdNamesWhateverTheTownBecame) {
+    FieldBuildCmdQue commands;
+    FieldBuildMap map(commands);
+    UserTownData& grid = *player.GetUserTownData();
+    const auto add = [&](int area, int64_t id) {
+        grid.AddBuildObjectData(
+            MakeRef<UserTownData::BuildObjectData>(TownUtility::MakeBuildContentID(area), 100, true, 0, id, 0));
+    };
+    for (int area = 1; area <= 4; ++area) {
+        add(area, area);
+    }
+    map.SetUpTownData();
+    // Each id asked for through its own hint, as each building's view asks, after each change to the town.
+    constexpr int64_t IDS[] = {1, 2, 3, 4, 5, 9};
+    std::map<int64_t, int> recordHints;
+    std::map<int64_t, int> fieldHints;
+    const auto check = [&](std::string_view after) {
+        SCOPED_TRACE(after);
+        for (const int64_t id : IDS) {
+            for (int frame = 0; frame < 2; ++frame) {
+                EXPECT_EQ(grid.GetBuildObjectDataAtBuildMngID(id, recordHints[id]),
+                          grid.GetBuildObjectDataAtBuildMngID(id))
+                    << "record " << id;
+                EXPECT_EQ(map.GetFieldBuildState(id, fieldHints[id]), map.GetFieldBuildState(id)) << "building " << id;
+            }
+        }
+    };
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"set up", [] {}},
+        {"the first taken off", [&] { map.RemoveTownBuildObject(-1, TownUtility::MakeBuildContentID(1), {}); }},
+        {"another facility in the third's place",
+         [&] { map.ChangeTownBuildInMakeID(TownUtility::MakeBuildContentID(3), 100, 5); }},
+        {"the town's records made again in another order",
+         [&] {
+             grid.ClearData(-1, 0);
+             for (const int area : {4, 3, 2}) {
+                 add(area, area == 3 ? 9 : area);
+             }
+         }},
+        {"the field's buildings made again from them",
+         [&] {
+             for (const auto& building : std::vector(map.Buildings())) {
+                 map.RemoveTownBuildObject(-1, building->m_BuildPoint, {});
+             }
+             for (const int area : {4, 3, 2}) {
+                 add(area, area == 3 ? 9 : area);
+             }
+             map.SetUpTownData();
+         }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        check(after);
+    }
+    EXPECT_EQ(map.GetFieldBuildState(9, fieldHints[9])->m_BuildPoint, TownUtility::MakeBuildContentID(3));
+    EXPECT_FALSE(map.GetFieldBuildState(1, fieldHints[1]));
+}

@@ -45,11 +45,16 @@ float ToFullTurn(double radians) {
 } // namespace
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
-    const Quaternion roll = AngleAxis(degrees.z, Vector3::Forward());
+    // The axes are of length 1, which normalising leaves as they are, bit for bit: AngleAxis gives the same turns after
+    // a length and a division for each axis, and a tumbling particle asks for one in every frame.
+    const auto about = [](float angle, glm::vec3 unitAxis) {
+        return FromGlm(glm::angleAxis(angle * DEG_TO_RAD, unitAxis));
+    };
+    const Quaternion roll = about(degrees.z, ToGlm(Vector3::Forward()));
     if (degrees.x == 0 && degrees.y == 0) {
         return roll;
     }
-    return AngleAxis(degrees.y, Vector3::Up()) * AngleAxis(degrees.x, Vector3::Right()) * roll;
+    return about(degrees.y, ToGlm(Vector3::Up())) * about(degrees.x, ToGlm(Vector3::Right())) * roll;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -85,7 +85,8 @@ bool TownPartsBuildGauge::IsClipEnded() const {
 }
 
 void TownPartsBuildGauge::CheckGauge() {
-    const auto building = UserTownUtil::GetTownBuildData(m_ManageID);
+    // Asked every frame while the building goes up.
+    const auto building = UserTownUtil::GetTownBuildData(m_ManageID, m_RecordHint);
     if (building && building->m_IsOpen) {
         Play(PLAY_COMP_ST, false);
         m_CalcStep = eCalcStep::Stop_ST;

@@ -59,6 +59,8 @@ private:
     Handle<CcatFileHelper> m_AnimeTable;
     Handle<TownBuilder> m_Builder;
     int64_t m_ManageID;
+    /// Where the player's record of the building was found last.
+    int m_RecordHint = -1;
     /// Milliseconds of the whole build.
     int64_t m_MaxTime = 0;
     float m_Time = 0;

@@ -225,7 +225,7 @@ void TownObjHandleBuild::Update() {
             m_BindCtrl->CalcCharaPopIconPos(m_ManageID, m_LayerID, m_MakerPos);
             m_ReBindPos = false;
         }
-        if (const auto state = FieldMapManager::GetBuildState(m_ManageID)) {
+        if (const auto state = FieldMapManager::GetBuildState(m_ManageID, m_FieldHint)) {
             if (state->CalcDropItemListNum(m_ItemUpInfo)) {
                 if (m_ItemUpInfo.m_CalcNum != 0) {
                     UpdateItemPop();

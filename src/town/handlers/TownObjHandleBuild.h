@@ -86,4 +86,6 @@ private:
     uint8_t m_ItemType = 0;
     Handle<TownBuildLvInfo> m_LvInfo;
     eState m_State = eState::Init;
+    /// Where the field's building for m_ManageID was found last: it is asked for every frame.
+    int m_FieldHint = -1;
 };

@@ -112,6 +112,76 @@ void ClipWrites(const CsbHandler& model, eAnimTargetType type, std::string targe
     node.Animate(slot, 0);
 }
 
+TEST_F(ModelTest, AClipsValueIsInItsMaterialAtEveryFrameWhateverWroteItBetween) {
+    // A node whose values never change is not written again while its material's block stands as it left it: the
+    // game's write, another clip's, a write of the same value and a block made anew must each be put right at the next
+    // frame, and a node whose values move is written at every frame.
+    const auto coat = model->GetCsbObjectHandlerByName("Coat");
+    const Ref<CsbMaterialHandler> material =
+        model->GetCsbMaterialHandlerByName(Helper::GetOriginalName(*coat->GetRenderer()->GetMaterial()));
+    const int texture = material->m_Src.SearchTexIndex(eTextureType_Albedo, 0);
+    ASSERT_GE(texture, 0);
+    struct Target {
+        std::string_view name;
+        eAnimTargetType type;
+        std::function<float&(CsbMaterialParam&)> number;
+    };
+    const Target targets[] = {
+        {"colour", eAnimTarget_MatColor_B, [](CsbMaterialParam& work) -> float& { return work.m_Diffuse[2]; }},
+        {"texture's turn", eAnimTarget_TexRotateUV,
+         [&](CsbMaterialParam& work) -> float& { return work.m_Texture[size_t(texture)].m_RotateUV; }},
+    };
+    using Keys = std::vector<CabKeyData>;
+    const std::pair<std::string_view, Keys> curves[] = {
+        {"one key", {{eAnimControl_Constant, 0, 0.25f}}},
+        {"steps of one value",
+         {{eAnimControl_Constant, 0, 0.25f}, {eAnimControl_Bool, 5, 0.25f}, {eAnimControl_Constant, 10, 0.25f}}},
+        {"a line of one value", {{eAnimControl_Linear, 0, 0.25f}, {eAnimControl_Linear, 10, 0.25f}}},
+        {"a line", {{eAnimControl_Linear, 0, 0}, {eAnimControl_Linear, 10, 1}}},
+        {"a curve between equal values", {{eAnimControl_Cubic, 0, 0.25f, 0, 1}, {eAnimControl_Cubic, 10, 0.25f, 1, 0}}},
+        {"steps",
+         {{eAnimControl_Constant, 0, 0.25f}, {eAnimControl_Constant, 5, 0.75f}, {eAnimControl_Constant, 10, 1}}},
+    };
+    for (const Target& target : targets) {
+        // The revision of the block as the node last left it.
+        uint64_t leftRevision = 0;
+        const std::pair<std::string_view, std::function<void()>> between[] = {
+            {"nothing", [] {}},
+            {"the game's write", [&] { target.number(material->EditWork()) = 0.9f; }},
+            {"nothing", [] {}},
+            {"a write of the same value", [&] { material->EditWork(); }},
+            {"another clip's", [&] { ClipWrites(*model, target.type, material->m_Name, 0.6f); }},
+            {"nothing", [] {}},
+            {"the block made anew", [&] { material->Init(); }},
+            {"the block made anew and written until its revision is the one left",
+             [&] {
+                 material->Init();
+                 while (material->GetWork()->m_Revision < leftRevision)
+                     target.number(material->EditWork()) = 0.9f;
+             }},
+        };
+        for (const auto& [curveName, keys] : curves) {
+            CabAnimNodeHandler node;
+            node.m_Target = {target.type, material->m_Name, 0, 0, eTextureType_Albedo, 0};
+            node.m_Curves.emplace_back().m_ComponentCurves.emplace_back().m_KeyDatas = keys;
+            CabCurve alone;
+            alone.m_KeyDatas = keys;
+            TargetInstance slot;
+            node.Setup(slot, *model);
+            for (int step = 0; step < 3 * Count(between); ++step) {
+                const auto& [what, write] = between[size_t(step) % std::size(between)];
+                write();
+                const float frame = float(step) * 0.5f;
+                node.Animate(slot, frame);
+                leftRevision = material->GetWork()->m_Revision;
+                CsbMaterialParam held = *material->GetWork();
+                EXPECT_EQ(std::bit_cast<uint32_t>(target.number(held)), std::bit_cast<uint32_t>(alone.CalcValue(frame)))
+                    << target.name << ", " << curveName << ", after " << what << " at frame " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
     // A mesh's materials are pushed only once its block, its material's block or its scale changed, and only the
     // pieces listed since the last push are visited: each kind of writer, with what a model that has never pushed

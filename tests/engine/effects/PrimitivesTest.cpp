@@ -111,6 +111,48 @@ TEST_F(Primitives, ABillboardTurnsInItsPlaneAndFacesEachCamera) {
     EXPECT_TRUE(IsNear(Drawn(side).Positions()[0], {0, -1, -0.5f}));
 }
 
+TEST_F(Primitives, ConfettiIsDrawnAtEveryFrameAsItsTurnsMakeItWhetherTheyChangedOrNot) {
+    // Each frame the pieces move, and some turn; the corners must be those of each piece's turn as it stands, bit for
+    // bit, whether it turned since the last frame, came back to an earlier turn, or was changed without being marked.
+    constexpr int PIECES = 4;
+    const auto group = node->AddComponent<PrimConfettiBuffer>()->AddBuffer(PIECES);
+    for (int i = 0; i < PIECES; ++i)
+        group->sizes[size_t(i)] = {2, 1 + float(i)};
+    group->SetEnabled(true);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::array<Vector3, PIECES>> frames = {
+        {{{}, {0, 0, 30}, {10, 20, 30}, {-0.0f, 0, -0.0f}}},    // every piece new
+        {{{}, {0, 0, 30}, {10, 20, 31}, {-0.0f, 0, -0.0f}}},    // one tumbles, the others stay
+        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 31}, {0, -0.0f, 0}}}, // a cleared slot takes a piece; a zero changes sign
+        {{{0, 0, 5}, {0, 0, 30}, {10, 20, 30}, {nan, 0, 0}}},   // back to an earlier turn; not a number
+        {{{}, {90, 0, 0}, {10, 20, 30}, {nan, 0, 0}}},          // cleared again; the same not-a-number
+        {{{}, {90, 0, 0}, {-10, 200, 1e6f}, {0, 0, 1e-40f}}},   // very large and very small angles
+    };
+    const auto bits = [](Vector3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    for (int frame = 0; frame < Count(frames); ++frame) {
+        for (int i = 0; i < PIECES; ++i) {
+            group->positions[size_t(i)] = {float(i), float(frame), 0};
+            group->rots[size_t(i)] = frames[size_t(frame)][size_t(i)];
+        }
+        group->UpdatePositions();
+        // Marked only every other frame: a moved piece is drawn with its turn as it stands either way.
+        if (frame % 2 == 0)
+            group->UpdateRots();
+        const std::vector<Vector3> drawn = Drawn(camera).Positions();
+        for (int i = 0; i < PIECES; ++i) {
+            const Quaternion turn = Quaternion::Euler(group->rots[size_t(i)]);
+            const Vector3 across = turn * Vector3::Right() * (group->sizes[size_t(i)].x / 2);
+            const Vector3 along = turn * Vector3::Up() * (group->sizes[size_t(i)].y / 2);
+            const Vector3 center = group->positions[size_t(i)];
+            const Vector3 corners[] = {center - across - along, center + across - along, center + across + along,
+                                       center - across + along};
+            for (int corner = 0; corner < 4; ++corner)
+                EXPECT_EQ(bits(drawn[size_t(4 * i + corner)]), bits(corners[corner]))
+                    << "piece " << i << ", corner " << corner << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Primitives, AStripHasTwoEdgesAndLeavesASharedMeshWithItsComponent) {
     const auto shared = node->AddComponent<EffectMeshBuffer>();
     const auto strips = Node::Create("Strips")->AddComponent<PrimPolyLineBuffer>();

@@ -7,8 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/ui/Text.h"
 #include "support/GameRoot.h"
 #include "system/scene/CommonState_Final.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
@@ -97,6 +99,40 @@ TEST_F(HeaderJourney, ShowsThePlayerAndThePlace) {
     ExpectFingerSizedAddButtons("2:1");
     header.RemoveSceneInfoStack(entry);
     EXPECT_FALSE(game.ShowsText("プレゼント"));
+}
+
+TEST_F(HeaderJourney, TheStaminaShownFollowsItsValueAndMaximumAndATextWrittenOverIsPutBack) {
+    UserData& player = *root.UserDataMng()->GetUserData();
+    player.Stamina().SetValueMax(48);
+    player.Stamina().SetValue(31, true);
+    // No stamina comes back while the steps run.
+    player.Stamina().SetRemainSec(1000);
+    OpenScreen();
+    const Handle<Text> shown = game.WaitFor("Header/Stamina")->GetComponent<Text>();
+    ASSERT_TRUE(shown);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"nothing changes", [] {}},
+        {"the stamina falls", [&] { player.Stamina().SetValue(30, true); }},
+        {"the text is written over", [&] { shown->SetText("0/0"); }},
+        {"the maximum falls to it, which stops the count", [&] { player.Stamina().SetValueMax(30); }},
+        {"the maximum rises past it", [&] { player.Stamina().SetValueMax(60); }},
+        {"the stamina passes it", [&] { player.Stamina().SetValue(75, false); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        game.RunFrames(1);
+        EXPECT_EQ(shown->GetText(), UIUtility::StaminaValueToString(player.Stamina().GetValue(), true, true) + "/" +
+                                        UIUtility::StaminaValueToString(player.Stamina().GetValueMax(), false, true))
+            << what;
+    }
+    EXPECT_EQ(shown->GetText(), UIUtility::GetCountStopString("75") + "/60");
+
+    // Set by hand: the count stops at the player's own maximum, whatever maximum is given.
+    header.SetEnableUpdateDisp(false);
+    header.SetUserStamina(40, 60);
+    player.Stamina().SetValueMax(40);
+    header.SetUserStamina(40, 60);
+    EXPECT_EQ(shown->GetText(), UIUtility::GetCountStopString("40") + "/60");
 }
 
 TEST_F(HeaderJourney, TheBackButtonIsLiveOnlyWithAPanelInHeaderMode) {

@@ -9,6 +9,23 @@ TEST(Math, RotatesAboutZThenXThenY) {
     EXPECT_EQ(Vector3().Normalized(), Vector3());
 }
 
+TEST(Math, AnEulerTurnIsItsThreeTurnsAboutTheAxesBitForBit) {
+    const auto bits = [](Quaternion q) { return std::bit_cast<std::array<uint32_t, 4>>(q); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float angles[] = {0, -0.0f, 30, -45.5f, 90, 180, 359.9f, 1e6f, 1e-40f, nan};
+    for (const float x : angles) {
+        for (const float y : angles) {
+            for (const float z : angles) {
+                const Quaternion roll = Quaternion::AngleAxis(z, Vector3::Forward());
+                const Quaternion expected = x == 0 && y == 0 ? roll
+                                                             : Quaternion::AngleAxis(y, Vector3::Up()) *
+                                                                   Quaternion::AngleAxis(x, Vector3::Right()) * roll;
+                EXPECT_EQ(bits(Quaternion::Euler({x, y, z})), bits(expected)) << x << ", " << y << ", " << z;
+            }
+        }
+    }
+}
+
 TEST(Math, ConvertsToIntegersWithoutOverflow) {
     EXPECT_EQ(TruncToInt(1e20f), INT32_MAX);
     EXPECT_EQ(TruncToInt(NAN), 0);

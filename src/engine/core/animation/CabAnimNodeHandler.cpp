@@ -1,6 +1,8 @@
 #include "engine/core/animation/CabAnimNodeHandler.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/core/model/CsbHandler.h"
 #include "engine/effects/CorvelParticleEmitter.h"
@@ -101,6 +103,25 @@ void Write(const TargetInstance& slot, eAnimTargetType type, int component, floa
     }
 }
 
+/// The curve gives one value, bit for bit, at every frame: one key, or keys of one value joined by steps or lines (a
+/// line between equal values gives that value, save -0, which it makes 0). A cubic segment may leave its keys' value.
+bool IsStill(const CabCurve& curve) {
+    const std::vector<CabKeyData>& keys = curve.m_KeyDatas;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const bool isStep = keys[i].m_CtrlType == eAnimControl_Bool || keys[i].m_CtrlType == eAnimControl_Constant;
+        const bool isLine = keys[i].m_CtrlType == eAnimControl_Linear && !std::signbit(keys[i].m_Value);
+        if (!(isStep || isLine) ||
+            std::bit_cast<uint32_t>(keys[i].m_Value) != std::bit_cast<uint32_t>(keys[i + 1].m_Value))
+            return false;
+    }
+    return true;
+}
+
+/// The material block that the slot writes, if any.
+const CsbMaterialHandler* MaterialOf(const TargetInstance& slot) {
+    return slot.m_CsbMat ? slot.m_CsbMat.Get() : slot.m_CsbTextureOf.Get();
+}
+
 } // namespace
 
 void CabAnimNodeHandler::Setup(TargetInstance& tgtCache, const CsbHandler& csbHndl) const {
@@ -137,14 +158,29 @@ void CabAnimNodeHandler::Setup(TargetInstance& tgtCache, const CsbHandler& csbHn
         break;
     default: break;
     }
+    // Only a material's block is skipped while it holds what the node gives: the slot can hold it, and it has a
+    // revision. A mesh's block, a camera and an emitter are written every frame as before.
+    tgtCache.m_Still = MaterialOf(tgtCache) && std::ranges::all_of(m_Curves, [](const AnimNodeCurve& entry) {
+                           return std::ranges::all_of(entry.m_ComponentCurves, IsStill);
+                       });
 }
 
-void CabAnimNodeHandler::Animate(const TargetInstance& tgtCache, float frame) const {
+void CabAnimNodeHandler::Animate(TargetInstance& tgtCache, float frame) const {
+    // A still node writes the same values in every frame. Once they are in the block, nothing but another writer can
+    // take them out, and every writer moves the block's revision (EditWork).
+    const CsbMaterialHandler* material = tgtCache.m_Still ? MaterialOf(tgtCache) : nullptr;
+    if (material && tgtCache.m_LeftWork && tgtCache.m_LeftWork.Get() == material->GetWork() &&
+        tgtCache.m_LeftRevision == material->GetWork()->m_Revision)
+        return;
     const Channel channel = ChannelOf(m_Target.m_TargetType);
     int index = 0;
     for (const AnimNodeCurve& entry : m_Curves) {
         for (const CabCurve& curve : entry.m_ComponentCurves)
             Write(tgtCache, channel.whole, channel.component.value_or(index++), curve.CalcValue(frame));
+    }
+    if (material) {
+        tgtCache.m_LeftWork = material->SharedWork();
+        tgtCache.m_LeftRevision = material->GetWork()->m_Revision;
     }
 }
 

@@ -6,6 +6,7 @@
 class CorvelParticleEmitter;
 class CsbHandler;
 class CsbMaterialHandler;
+struct CsbMaterialParam;
 class CsbObjectHandler;
 struct CsbCameraParam;
 enum eTextureType : int;
@@ -22,6 +23,12 @@ struct TargetInstance {
     int m_TextureIndex = -1;
     Handle<CorvelParticleEmitter> m_CorvelParticleEmitterWork;
     Ref<CsbCameraParam> m_CsbCameraWork;
+    /// The node gives the same values at every frame, and writes a material's block (its colour or a texture's).
+    bool m_Still = false;
+    /// The material's block as this slot last left it, held so that no other block can take its place, and its
+    /// revision then: while both stand, a still node's values are in it and writing them again would change nothing.
+    Ref<const CsbMaterialParam> m_LeftWork;
+    uint64_t m_LeftRevision = 0;
 };
 
 struct AnimTargetInfo {
@@ -50,7 +57,7 @@ class CabAnimNodeHandler {
 
     /// The slot stays empty when the model has no such target.
     void Setup(TargetInstance& tgtCache, const CsbHandler& csbHndl) const;
-    void Animate(const TargetInstance& tgtCache, float frame) const;
+    void Animate(TargetInstance& tgtCache, float frame) const;
     Status Check() const;
 
     void MakeTargetInfoForHierarchy(eAnimTargetType type, std::string name, int refID, int hieIndex);

@@ -2,6 +2,8 @@
 
 #include "platform/render/Camera.h"
 
+#include <bit>
+
 FIELDS(PrimBillboardBuffer);
 FIELDS(PrimConfettiBuffer);
 ENUM(eRotateType, BillboardXYZ, BillboardX, BillboardY, BillboardZ, X, Y, Z);
@@ -123,11 +125,23 @@ void BillboardBuffer::Rebuild(MeshBuffer& block, const Camera* camera) {
     }
 }
 
+const ConfettiBuffer::Turned& ConfettiBuffer::AxesOf(int i) {
+    Turned& turned = m_Turned[size_t(i)];
+    const auto bits = [](Vector3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    if (!turned.rot || bits(*turned.rot) != bits(rots[size_t(i)])) {
+        const Quaternion turn = Quaternion::Euler(rots[size_t(i)]);
+        turned = {rots[size_t(i)], turn * Vector3::Right(), turn * Vector3::Up()};
+    }
+    return turned;
+}
+
 void ConfettiBuffer::Rebuild(MeshBuffer& block, const Camera*) {
+    // The pieces move in every frame, but those that do not tumble (and the slots of those that are gone, turned by
+    // nothing) keep their turn, whose axes are the same bits as the last rebuild's.
     if (IsShapeDirty()) {
         for (int i = 0; i < Count(positions); ++i) {
-            const Quaternion turn = Quaternion::Euler(rots[i]);
-            WriteCorners(block, i, turn * Vector3::Right(), turn * Vector3::Up());
+            const Turned& turned = AxesOf(i);
+            WriteCorners(block, i, turned.right, turned.up);
         }
         FinishShape(block);
     }

@@ -71,15 +71,25 @@ private:
 /// Rectangles that tumble freely, whatever the camera does.
 class ConfettiBuffer : public QuadGroup {
 public:
-    explicit ConfettiBuffer(int count) : QuadGroup(count), rots(count), confettiNum(count) {}
+    explicit ConfettiBuffer(int count) : QuadGroup(count), rots(count), confettiNum(count), m_Turned(count) {}
 
     /// Euler degrees.
     std::vector<Vector3> rots;
     const int confettiNum;
 
 private:
+    /// A piece's axes as its last rebuild turned them, and the turn they were made for.
+    struct Turned {
+        std::optional<Vector3> rot;
+        Vector3 right, up;
+    };
+
     void MarkAll() override { isDirtyPositions = isDirtySizes = isDirtyRots = isDirtyUVs = isDirtyColors = true; }
     void Rebuild(MeshBuffer& block, const Camera* camera) override;
+    /// The piece's axes, made again only when its turn is not, bit for bit, the one they were made for.
+    const Turned& AxesOf(int i);
+
+    std::vector<Turned> m_Turned;
 };
 
 class PrimBillboardBuffer : public PrimBuffer {

@@ -2,6 +2,7 @@
 
 #include "data/player/UserDataManager.h"
 #include "system/GameSystem.h"
+#include "town/FoundLast.h"
 #include "town/ScheduleTimeUtil.h"
 #include "town/TownUtility.h"
 #include "town/UserTownUtil.h"
@@ -64,6 +65,10 @@ void FieldBuildMap::EntryCallbackBuildUp(BuildUpCallback buildUp, BuildUpCallbac
 
 Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildState(int64_t manageID) const {
     return FindFirst(m_BuildList, [manageID](const auto& b) { return b->m_UserMngID == manageID; });
+}
+
+Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildState(int64_t manageID, int& hint) const {
+    return FindFoundLast(m_BuildList, hint, [manageID](const auto& b) { return b->m_UserMngID == manageID; });
 }
 
 Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildPointState(int point) const {

@@ -21,6 +21,8 @@ public:
 
     Ref<FieldObjHandleBuild> GetBuildPointState(int64_t manageID) const { return GetFieldBuildState(manageID); }
     Ref<FieldObjHandleBuild> GetFieldBuildState(int64_t manageID) const;
+    /// The same, tried first where `hint` says the caller found it last (see FindFoundLast).
+    Ref<FieldObjHandleBuild> GetFieldBuildState(int64_t manageID, int& hint) const;
     Ref<FieldObjHandleBuild> GetFieldBuildPointState(int point) const;
     const std::vector<Ref<FieldObjHandleBuild>>& Buildings() const { return m_BuildList; }
 

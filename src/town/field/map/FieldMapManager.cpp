@@ -314,6 +314,10 @@ Ref<FieldObjHandleBuild> FieldMapManager::GetBuildState(int64_t manageID) {
     return Inst() && Inst()->m_BuildMap ? Inst()->m_BuildMap->GetFieldBuildState(manageID) : nullptr;
 }
 
+Ref<FieldObjHandleBuild> FieldMapManager::GetBuildState(int64_t manageID, int& hint) {
+    return Inst() && Inst()->m_BuildMap ? Inst()->m_BuildMap->GetFieldBuildState(manageID, hint) : nullptr;
+}
+
 bool FieldMapManager::IsPointToBuilding(int point) {
     return UserTownUtil::GetTownPointToBuildData(point) != nullptr;
 }

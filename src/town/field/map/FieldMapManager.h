@@ -33,6 +33,8 @@ public:
     static void EntryBuildCallback(BuildUpCallback buildUp, BuildUpCallback change);
     static void EntryBuildState(int64_t manageID, FeedBackResultCallback callback);
     static Ref<FieldObjHandleBuild> GetBuildState(int64_t manageID);
+    /// The same for a caller who asks each frame, tried first where `hint` says it found it last.
+    static Ref<FieldObjHandleBuild> GetBuildState(int64_t manageID, int& hint);
     static Ref<FieldObjHandleChara> GetCharaState(int64_t manageID);
     static void RefreshManageChara(CharaBuildState callback);
     static void AddTownBuildObject(int point, int objID, int64_t manageID);

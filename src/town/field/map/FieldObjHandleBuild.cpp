@@ -75,7 +75,8 @@ void FieldObjHandleBuild::Report(eCallBackType type, bool flag) {
 }
 
 bool FieldObjHandleBuild::CalcDropItemListNum(CommonLogic::DropItemInfo& info) const {
-    const auto building = UserTownUtil::GetTownBuildData(m_UserMngID);
+    // Asked every frame by the building's view.
+    const auto building = UserTownUtil::GetTownBuildData(m_UserMngID, m_RecordHint);
     if (!building || !building->m_IsOpen || building->m_ActionTime == 0) {
         return false;
     }

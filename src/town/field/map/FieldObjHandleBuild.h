@@ -68,5 +68,7 @@ private:
     int m_StoreMax = STORE_STEP;
     FeedBackResultCallback m_Callback;
     std::vector<StackEventQue> m_StackQue;
+    /// Where the player's record of this building was found last.
+    mutable int m_RecordHint = -1;
     int16_t m_StackQueNum = 0;
 };

@@ -200,4 +200,7 @@ private:
     int64_t m_CurrentExp = -1;
     int64_t m_GoldOld = -1;
     int64_t m_GemOld = -1;
+    /// The stamina, its maximum and the player's maximum that the stamina's text was last made from, and that text.
+    std::optional<std::array<int64_t, 3>> m_StaminaShown;
+    std::string m_StaminaWritten;
 };

@@ -3,6 +3,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/MasterRankDB.h"
 #include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
@@ -39,8 +40,15 @@ void GlobalUI::UpdatePlayerValues(const UserData& player) {
 }
 
 void GlobalUI::SetUserStamina(int64_t stamina, int64_t max) {
-    m_StaminaText->SetText(UIUtility::StaminaValueToString(stamina, true, true) + "/" +
-                           UIUtility::StaminaValueToString(max, false, true));
+    // Set every frame: the text is made again only when what it is made from changed (the stamina is shown as stopped
+    // from the player's own maximum), or when something else wrote over it.
+    const std::array shown{stamina, max, UserDataManager::Current().GetUserData()->Stamina().GetValueMax()};
+    if (m_StaminaShown != shown || m_StaminaText->GetText() != m_StaminaWritten) {
+        m_StaminaWritten = UIUtility::StaminaValueToString(stamina, true, true) + "/" +
+                           UIUtility::StaminaValueToString(max, false, true);
+        m_StaminaText->SetText(m_StaminaWritten);
+        m_StaminaShown = shown;
+    }
     m_StaminaGauge->SetFillAmount(ShareOf(stamina, max));
 }
 
