@@ -2,6 +2,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTexture.h"
 #include "support/Drawing.h"
@@ -207,6 +208,46 @@ TEST_F(RenderAssets, APictureUndrawnForAWhileIsGivenBackAndDrawnAgainWholeInTheF
     }
     EXPECT_TRUE(GlTexture::IsOnDevice(*given));
     EXPECT_EQ(unpacked, 3);
+}
+
+TEST_F(RenderAssets, AStillBackdropShownFromItsKeptCopyKeepsItsPictureOnTheDevice) {
+    // A land of bands, which would shrink as runs, from the game's files, under a figure that moves every frame: the
+    // land is shown from the copy of the camera's start and never bound, and must not be taken for undrawn.
+    constexpr int SIDE = static_cast<int>(SIZE);
+    std::vector<uint8_t> bands(4 * SIDE * SIDE, 0xFF);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x)
+            bands[4 * (y * SIDE + x)] = static_cast<uint8_t>(16 * (y / 8));
+    }
+    int unpacked = 0;
+    const auto land = MakeRef<Texture>(SIDE, SIDE, PixelFormat::RGBA8, Texture::PixelSource([&] {
+                                           ++unpacked;
+                                           return bands;
+                                       }));
+    const auto backdrop = Node::Create("Land")->AddComponent<SpriteRenderer>();
+    backdrop->GetNode()->SetPosition({SIZE / 2, SIZE / 2, 0});
+    backdrop->SetSprite(MakeRef<Sprite>(land, Rect{0, 0, SIZE, SIZE}, Vector2(0.5f, 0.5f), 1.0f));
+    const Handle<MeshRenderer> figure = AddQuad({0, 0, 10, 10}, RED.WithAlpha(0.5f));
+    figure->SetSortingOrder(1);
+    int frame = 0;
+    std::vector<int> keptDraws;
+    for (; frame < GlTexture::UNDRAWN_FRAMES + 10; ++frame) {
+        figure->GetNode()->SetPosition({static_cast<float>(frame % 40), 20, 0});
+        Graphics::DrawFrame();
+        if (frame >= 3)
+            keptDraws.push_back(Graphics::LastFrame().keptDraws);
+    }
+    // Kept in every frame, never drawn whole again to make the picture anew.
+    EXPECT_THAT(keptDraws, testing::Each(1));
+    EXPECT_TRUE(GlTexture::IsOnDevice(*land));
+    EXPECT_EQ(unpacked, 1);
+
+    // And what the copy shows is the land as it is.
+    const Ref<Texture> kept = Graphics::Screenshot();
+    Graphics::KeepStillStarts(false);
+    const Ref<Texture> whole = Graphics::Screenshot();
+    Graphics::KeepStillStarts(true);
+    EXPECT_EQ(CountDifferentPixels(*kept, *whole), 0);
 }
 
 TEST_F(RenderAssets, RenderersAndTheirClonesCopyAMaterialOnceEach) {

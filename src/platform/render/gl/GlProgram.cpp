@@ -259,9 +259,14 @@ bool GlProgram::AddToPrint(const DrawCall& call, DrawPrint& print) const {
     for (const PropertyId texture : m_Textures) {
         const bool isReplaced = call.mainTexture && texture == Material::MainTextureId();
         const Texture* sampled = isReplaced ? call.mainTexture : material.GetTexture(texture).Get();
-        const std::optional<uint64_t> revision = GlTexture::Revision(sampled ? *sampled : *Texture::White());
+        const Texture& picture = sampled ? *sampled : *Texture::White();
+        const std::optional<uint64_t> revision = GlTexture::Revision(picture);
         if (!revision)
             return false;
+        // A draw is printed only in a frame that draws it, and one that a still start's copy stands for is never
+        // bound: without this, a still backdrop's pictures would be given back as undrawn and the backdrop drawn whole
+        // again to make them anew.
+        GlTexture::CountAsDrawn(picture);
         ::AddToPrint(print, *revision);
     }
     return true;

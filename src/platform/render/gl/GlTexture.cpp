@@ -145,6 +145,11 @@ GlTexture& GlTexture::Of(const Texture& texture) {
     return static_cast<GlTexture&>(*texture.m_DeviceCopy);
 }
 
+void GlTexture::CountAsDrawn(const Texture& texture) {
+    if (texture.m_DeviceCopy)
+        static_cast<GlTexture&>(*texture.m_DeviceCopy).m_DrawnFrame = s_Frame;
+}
+
 void GlTexture::Bind(const Texture& texture) {
     GlTexture& copy = Of(texture);
     copy.m_DrawnFrame = s_Frame;

@@ -34,6 +34,9 @@ public:
     /// wherever those take less (`PixelRuns`), so that a picture drawn again is made again in a fraction of what
     /// unpacking would take, in the frame that draws it. A few at a time, within a frame's share of reading.
     static void GiveBackUndrawn();
+    /// For a picture that the frame shows without binding it, as a still start's kept copy shows those of its draws:
+    /// it is in use, and counts as drawn.
+    static void CountAsDrawn(const Texture& texture);
     /// Whether the device holds a copy of the picture.
     static bool IsOnDevice(const Texture& texture) { return texture.m_DeviceCopy != nullptr; }
 
