@@ -269,6 +269,46 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
     EXPECT_TRUE(isFittedAs(*nested));
 }
 
+/// Runs a change once, when its node's rectangle changes: inside the fit that places its node.
+class RectHook : public Component {
+    COMPONENT(RectHook, Component);
+
+public:
+    std::function<void()> change;
+
+private:
+    void OnRectChanged() override {
+        if (change) {
+            std::exchange(change, {})();
+        }
+    }
+};
+FIELDS(RectHook);
+
+TEST(Canvas, AFitReachesTheRootsThatItsOwnHooksMakeAndNotThoseTheyDestroy) {
+    // Placing a root reaches the components on its node; one that changes the tree there leaves the list of roots
+    // stale: a root that it makes is fitted in the same pass, and one that it destroys is not reached.
+    Screen::SetSize(2668, 1500);
+    const auto first = MakeCanvas();
+    const auto hook = first->GetNode()->AddComponent<RectHook>();
+    const auto doomed = MakeCanvas();
+    const auto holder = MakeCanvas();
+    const auto nested = Node::Create("Nested", holder->GetNode())->AddComponent<Canvas>();
+    RunFrames();
+    ASSERT_FALSE(IsNear(nested->GetNode()->Size(), Screen::Size()));
+    hook->change = [&] {
+        doomed->GetNode()->DestroyNow();
+        nested->GetNode()->SetParent({}, Keep::Local);
+    };
+    Screen::SetSize(1334, 750);
+    Canvas::FitAll();
+    ASSERT_FALSE(hook->change) << "the hook ran in the fit";
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(nested->IsRoot());
+    EXPECT_TRUE(IsNear(nested->GetNode()->Size(), Screen::Size())) << "the new root fitted in the pass that made it";
+    EXPECT_TRUE(IsNear(holder->GetNode()->Size(), Screen::Size()));
+}
+
 TEST(Canvas, RaycastGivesTheTopmostFirst) {
     const Rect place{0, 0, 100, 100};
     const auto high = MakeCanvas(5);
