@@ -48,6 +48,8 @@ void Camera::All(std::vector<Handle<Camera>>& cameras) {
 
 void Camera::OnEnable() {
     s_Enabled.push_back(this);
+    // Its moves while it was off were not told.
+    ++m_ViewRevision;
 }
 
 void Camera::OnDisable() {

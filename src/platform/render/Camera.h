@@ -54,13 +54,22 @@ public:
     void SetTargetTexture(Ref<RenderTexture> texture) { m_TargetTexture = std::move(texture); }
 
     bool IsOrthographic() const { return m_Orthographic; }
-    void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
+    void SetOrthographic(bool orthographic) {
+        m_Orthographic = orthographic;
+        ++m_ViewRevision;
+    }
     /// Half the height of an orthographic view.
     float OrthographicSize() const { return m_OrthographicSize; }
-    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    void SetOrthographicSize(float size) {
+        m_OrthographicSize = size;
+        ++m_ViewRevision;
+    }
     /// The vertical angle of a perspective view, in degrees.
     float FieldOfView() const { return m_FieldOfView; }
-    void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
+    void SetFieldOfView(float degrees) {
+        m_FieldOfView = degrees;
+        ++m_ViewRevision;
+    }
     float NearClip() const { return m_NearClip; }
     void SetNearClip(float distance) { m_NearClip = distance; }
     float FarClip() const { return m_FarClip; }
@@ -68,7 +77,10 @@ public:
 
     /// The part of the target that is drawn into, from 0 to 1.
     const Rect& Viewport() const { return m_Viewport; }
-    void SetViewport(const Rect& viewport) { m_Viewport = viewport; }
+    void SetViewport(const Rect& viewport) {
+        m_Viewport = viewport;
+        ++m_ViewRevision;
+    }
     /// The viewport in whole pixels, cut to the target.
     Rect PixelRect() const;
     int PixelWidth() const;
@@ -77,6 +89,13 @@ public:
     float Aspect() const;
     void SetAspect(float aspect) { m_Aspect = aspect; }
     void ResetAspect() { m_Aspect.reset(); }
+    /// Counts the changes of what a canvas in its view is fitted to, so that the canvas can tell whether it must be
+    /// placed again: the place of its node in the world (each move told while it is live, once that place has been
+    /// read since the last), its being enabled, its field of view or orthographic size and its viewport. Its target's
+    /// size, which can change in place, is not counted.
+    uint64_t ViewRevision() const { return m_ViewRevision; }
+
+    void OnFieldsSet() override { ++m_ViewRevision; }
 
     /// Into a space where the camera looks down -z. The node's scale plays no part.
     Matrix4 WorldToCameraMatrix() const;
@@ -94,6 +113,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { ++m_ViewRevision; }
     /// Half the view's width and height at a distance.
     Vector2 HalfExtentAt(float distance) const;
 
@@ -111,4 +131,5 @@ private:
     float m_FarClip = 1000;
     Rect m_Viewport{0, 0, 1, 1};
     std::optional<float> m_Aspect;
+    uint64_t m_ViewRevision = 0;
 };

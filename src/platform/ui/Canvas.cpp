@@ -35,6 +35,7 @@ PerRun<uint64_t> s_FitPass;
 ON_RUN_RESET {
     Canvas::searches = 0;
     Canvas::placements = 0;
+    Canvas::fits = 0;
 }
 
 const std::vector<Handle<Canvas>>& EnabledRoots() {
@@ -57,8 +58,10 @@ float ViewHeightAt(const Camera& camera, float distance) {
                                         : distance * std::tan(camera.FieldOfView() * DEG_TO_RAD / 2));
 }
 
+/// Where a root's rectangle is anchored and pivoted.
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+
 void Place(Node& node, Vector2 size, Vector3 position, Quaternion rotation, float scale) {
-    constexpr Vector2 CENTRE{0.5f, 0.5f};
     node.SetAnchors(CENTRE, CENTRE);
     node.SetPivot(CENTRE);
     node.SetSizeDelta(size);
@@ -97,7 +100,11 @@ void Canvas::FitAll() {
         for (size_t i = 0; i < roots.size(); ++i) {
             if (Canvas* canvas = roots[i].Get(); canvas && canvas->m_FitPass != pass && canvas->IsRoot()) {
                 canvas->m_FitPass = pass;
-                canvas->FitRoot();
+                // A root that finds what it reads as its last fit left it would be left as it is: most are, and
+                // looking at each one's node, scaler and camera again was most of the fit.
+                if (!canvas->IsStillFitted()) {
+                    canvas->FitRoot();
+                }
             }
             if (*s_EnabledRevision != enabled || SceneTree::structureVersion != structure) {
                 isListedAgain = true;
@@ -199,14 +206,44 @@ Rect Canvas::PixelRect() const {
 }
 
 void Canvas::FitToScreen() {
+    // Also for a nested canvas, whose fields are read once it is a root.
+    m_Fitted.reset();
     RootCanvas()->FitRoot();
 }
 
+Canvas::Fitted Canvas::Seen(CanvasMode mode) const {
+    Fitted seen{.mode = mode, .screen = Screen::Size()};
+    if (mode == CanvasMode::Camera) {
+        const Camera& camera = *m_Camera;
+        seen.camera = &camera;
+        seen.isCameraLive = camera.IsActiveAndEnabled();
+        seen.cameraRevision = camera.ViewRevision();
+        seen.target = camera.TargetTexture() ? camera.TargetTexture()->Size() : Vector2();
+    }
+    return seen;
+}
+
+bool Canvas::IsStillFitted() const {
+    // The rest of what the fit reads tells the canvas of each change: its node's place, size and pivot and the
+    // places of the nodes above (OnMoved, OnRectChanged; a new parent moves it), its own fields, its scaler's fields
+    // and enabling. A change of the node's anchors alone, which moves and resizes nothing, tells nothing: they are read,
+    // and every placement leaves them at the centre.
+    if (!m_Fitted || m_IsMoved || !(*m_Fitted == Seen(RootMode()))) {
+        return false;
+    }
+    const Node& node = *GetNode();
+    return node.AnchorMin() == CENTRE && node.AnchorMax() == CENTRE;
+}
+
 void Canvas::FitRoot() {
+    ++fits;
+    m_Fitted.reset();
     const CanvasMode mode = RootMode();
     if (mode == CanvasMode::World) {
         return;
     }
+    // Read before the placement, whose hooks run, so that a change that they make is found at the next fit.
+    const Fitted seen = Seen(mode);
     const Rect pixels = mode == CanvasMode::Camera ? m_Camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
     if (pixels.width <= 0 || pixels.height <= 0) {
         return;
@@ -215,11 +252,16 @@ void Canvas::FitRoot() {
     const Vector2 size = pixels.Size() / factor;
     if (mode == CanvasMode::Overlay) {
         PlaceOnce({size, Vector3(pixels.Center()), {}, factor});
-        return;
+    } else {
+        // The eye's place is read, so that its camera hears of its next move.
+        const Node& eye = *m_Camera->GetNode();
+        PlaceOnce({size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
+                   ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y});
     }
-    const Node& eye = *m_Camera->GetNode();
-    PlaceOnce({size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
-               ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y});
+    // Kept only for a placement kept, which a live canvas has, and a camera that hears of its changes.
+    if (m_Placed && (mode != CanvasMode::Camera || seen.isCameraLive)) {
+        m_Fitted = seen;
+    }
 }
 
 Canvas::Placed Canvas::Placed::Of(const Placement& placement, const Node& node) {
@@ -330,8 +372,26 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     return m_Worked->scale;
 }
 
+void CanvasScaler::OnFieldsSet() {
+    Unfit();
+}
+
+void CanvasScaler::OnEnable() {
+    Unfit();
+}
+
+void CanvasScaler::OnDisable() {
+    Unfit();
+}
+
 void CanvasScaler::Refit() {
     if (const auto canvas = GetComponent<Canvas>()) {
         canvas->FitToScreen();
+    }
+}
+
+void CanvasScaler::Unfit() {
+    if (const auto canvas = GetComponent<Canvas>()) {
+        canvas->m_Fitted.reset();
     }
 }

@@ -61,8 +61,8 @@ public:
     static void FitAll();
     /// Fits the root's node to the screen now. It also happens twice in every frame.
     void FitToScreen();
-    /// `FitToScreen` for a canvas known to be a root, which does not look for one above it: every root is fitted
-    /// twice a frame.
+    /// `FitToScreen` for a canvas known to be a root, which does not look for one above it. The frame's fits call it
+    /// only for a root that something it reads may have changed since the fit before.
     void FitRoot();
 
     /// How many vertices it has written for drawing so far, to tell what a change costs.
@@ -74,11 +74,19 @@ public:
     /// How many times root canvases have been placed: only when what they are fitted to, their node, or (under a
     /// parent) the place, size or pivot of the node above changed since the last time.
     static inline int64_t placements = 0;
+    /// How many times root canvases have been fitted (`FitRoot`), placed or found as they were: by the frame's fits,
+    /// only after a change of the screen, of the camera's view, of the canvas, its scaler, its node or one above it.
+    static inline int64_t fits = 0;
+
+    void OnFieldsSet() override { m_Fitted.reset(); }
 
 private:
+    friend class CanvasScaler;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override { m_IsMoved = true; }
+    void OnRectChanged() override { m_Fitted.reset(); }
     void Collect(DrawList& list) override;
     /// So that the node has its size when the components beside and below it are created.
     int ExecutionOrder() const override { return -100; }
@@ -120,6 +128,23 @@ private:
     };
     void PlaceOnce(const Placement& placement);
 
+    /// What a fit reads from outside the canvas and its node, none of which tells the canvas when it changes.
+    struct Fitted {
+        bool operator==(const Fitted&) const = default;
+
+        CanvasMode mode = CanvasMode::Overlay;
+        Vector2 screen;
+        /// For a camera canvas: its camera, whether it hears of changes, what it has counted of them, and the size of
+        /// its target, which it does not count.
+        const Camera* camera = nullptr;
+        bool isCameraLive = false;
+        uint64_t cameraRevision = 0;
+        Vector2 target;
+    };
+    Fitted Seen(CanvasMode mode) const;
+    /// Whether a fit now would find everything that it reads as the last left it, and so leave the node as it is.
+    bool IsStillFitted() const;
+
     CanvasMode m_Mode = CanvasMode::Overlay;
     Handle<Camera> m_Camera;
     float m_PlaneDistance = 100;
@@ -136,6 +161,10 @@ private:
     bool m_IsMoved = false;
     /// The last pass of FitAll that fitted it.
     uint64_t m_FitPass = 0;
+    /// What the last fit read, while nothing that it hears of has changed since: reset by a new size or pivot of its
+    /// node, its fields, its scaler's fields and enabling, and every fit asked for (its own enabling, its setters). A
+    /// move of its node or one above, a new parent too, is `m_IsMoved`; a disabled canvas is not fitted.
+    std::optional<Fitted> m_Fitted;
 };
 
 /// Scales the root canvas on its node, so that a layout made for one screen size suits all.
@@ -152,8 +181,14 @@ public:
     /// Pixels for each unit on a screen of this size.
     float ScaleFor(Vector2 screen) const;
 
+    void OnFieldsSet() override;
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Refit();
+    /// Tells the canvas beside it that its next fit must look again.
+    void Unfit();
 
     Vector2 m_Reference{1334, 750};
     std::optional<float> m_Match;

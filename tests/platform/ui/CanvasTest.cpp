@@ -1,3 +1,4 @@
+#include "platform/animation/ClipPlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
@@ -152,28 +153,50 @@ private:
 };
 FIELDS(Changer);
 
+/// Has the field that `property` names written by a paused clip on the node, which writes it once.
+void WriteByClip(const Handle<Node>& node, const char* property, float value) {
+    const auto clip = MakeRef<AnimationClip>();
+    clip->tracks = {{"", property, Curve::Linear(0, value, 1, value)}};
+    const auto player = node->GetComponent<ClipPlayer>() ? node->GetComponent<ClipPlayer>()
+                                                         : node->AddComponent<ClipPlayer>();
+    player->AddClip(clip, property)->speed = 0;
+    player->Play(property);
+}
+
 TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
     // Placed through the place, size and pivot of the nodes above, which are not its own: a change of any of them,
-    // made in a frame's updates, is fitted before that frame is drawn, and the frames after place nothing.
+    // made in a frame's updates, is fitted before that frame is drawn, and the frames after place nothing. Nor do
+    // they look at the canvas's node, its scaler or its camera again: the fit hears of each change, or reads it from
+    // the screen and the camera.
     const Handle<Node> top = Node::Create("Top");
     const Handle<Node> above = Node::Create("Above", top);
+    above->SetSizeDelta({200, 100});
     const Handle<Node> elsewhere = Node::Create("Elsewhere");
     const auto canvas = MakeCanvas();
     const Handle<Node> root = canvas->GetNode();
     root->SetParent(above);
     const auto scaler = root->AddComponent<CanvasScaler>();
-    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    const Handle<Node> rig = Node::Create("Rig");
+    const auto camera = Node::Create("Camera", rig)->AddComponent<Camera>();
+    const auto target = MakeRef<RenderTexture>(640, 360);
     const auto changer = Node::Create("Changer")->AddComponent<Changer>();
     Screen::SetSize(2668, 1500);
     RunFrames();
     const auto isFittedAs = [&](const Canvas& fitted) -> bool {
         const Node& node = *fitted.GetNode();
+        const auto scale = fitted.GetComponent<CanvasScaler>();
         if (fitted.Mode() == CanvasMode::Camera) {
             const Node& eye = *camera->GetNode();
-            return IsNear(node.Position(), eye.Position() + eye.Forward() * fitted.PlaneDistance(), 1e-2f);
+            const float viewHeight = camera->IsOrthographic()
+                                         ? 2 * camera->OrthographicSize()
+                                         : 2 * fitted.PlaneDistance() * std::tan(camera->FieldOfView() * DEG_TO_RAD / 2);
+            const Vector2 whole = camera->TargetTexture() ? camera->TargetTexture()->Size() : Screen::Size();
+            const float factor = scale && scale->IsEnabled() ? scale->ScaleFor(whole) : 1;
+            return IsNear(node.Position(), eye.Position() + eye.Forward() * fitted.PlaneDistance(), 1e-2f) &&
+                   IsNear(node.Size(), camera->PixelRect().Size() / factor, 1e-2f) &&
+                   std::abs(node.Size().y * node.WorldScale().y - viewHeight) < 1e-3f;
         }
-        const auto scale = fitted.GetComponent<CanvasScaler>();
-        const float factor = scale ? scale->ScaleFor(Screen::Size()) : 1;
+        const float factor = scale && scale->IsEnabled() ? scale->ScaleFor(Screen::Size()) : 1;
         const Quaternion turn = node.Rotation();
         return IsNear(node.Size(), Screen::Size() / factor) &&
                IsNear(node.Position(), Vector3(Screen::Size() / 2), 1e-2f) &&
@@ -182,8 +205,10 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
     const auto isFitted = [&] { return isFittedAs(*canvas); };
     ASSERT_TRUE(isFitted());
     int64_t placed = Canvas::placements;
+    int64_t looked = Canvas::fits;
     RunFrames(3);
     EXPECT_EQ(Canvas::placements, placed) << "fitted twice a frame under a parent that did not move";
+    EXPECT_EQ(Canvas::fits, looked) << "nothing that the fit reads changed";
 
     const std::pair<std::string_view, std::function<void()>> changes[] = {
         {"the parent moved",
@@ -206,19 +231,23 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
          [&] {
              top->SetLocalEulerAngles({0, 20, 0});
          }},
-        {"the parent's size",
-         [&] {
-             above->SetSizeDelta({300, 200});
-         }},
         {"the parent's pivot",
          [&] {
              above->SetPivot({0, 1});
+         }},
+        // With the pivot off the centre, a new size of the parent moves the node.
+        {"the parent's size",
+         [&] {
+             above->SetSizeDelta({300, 200});
          }},
         {"the window's size", [] { Screen::SetSize(1334, 1000); }},
         {"the scale's reference",
          [&] {
              scaler->SetReferenceResolution({800, 600});
          }},
+        {"the scale's reference written by a clip", [&] { WriteByClip(root, "CanvasScaler.reference.x", 1000); }},
+        {"the scaler switched off", [&] { scaler->SetEnabled(false); }},
+        {"the scaler switched on", [&] { scaler->SetEnabled(true); }},
         {"a new parent", [&] { root->SetParent(elsewhere, Keep::Local); }},
         {"the new parent moved",
          [&] {
@@ -243,6 +272,34 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
          [&] {
              camera->GetNode()->SetPosition({3, 4, -5});
          }},
+        {"the camera turned", [&] { camera->GetNode()->SetEulerAngles({10, 30, 0}); }},
+        {"the camera's parent moved", [&] { rig->SetLocalPosition({1, 2, 3}); }},
+        {"the camera's field of view", [&] { camera->SetFieldOfView(40); }},
+        {"the camera's field of view written by a clip",
+         [&] { WriteByClip(camera->GetNode(), "Camera.m_FieldOfView", 50); }},
+        {"the plane's distance written by a clip", [&] { WriteByClip(root, "Canvas.planeDistance", 60); }},
+        {"the camera made orthographic", [&] { camera->SetOrthographic(true); }},
+        {"the camera's orthographic size", [&] { camera->SetOrthographicSize(3); }},
+        {"the camera's viewport", [&] { camera->SetViewport({0, 0.125f, 1, 0.75f}); }},
+        {"the camera's target", [&] { camera->SetTargetTexture(target); }},
+        {"the target resized", [&] { target->Resize(800, 600); }},
+        {"the camera's target taken away", [&] { camera->SetTargetTexture({}); }},
+        {"the camera switched off, moved and on again",
+         [&] {
+             camera->SetEnabled(false);
+             rig->SetLocalPosition({-1, 0, 0});
+             camera->SetEnabled(true);
+         }},
+        {"the camera switched off and moved",
+         [&] {
+             camera->SetEnabled(false);
+             rig->SetLocalPosition({4, 5, 6});
+         }},
+        {"the camera switched on and moved",
+         [&] {
+             camera->SetEnabled(true);
+             rig->SetLocalPosition({0, 0, 0});
+         }},
         {"the parent moved, with a camera",
          [&] {
              elsewhere->SetLocalPosition({0, 10, 0});
@@ -255,8 +312,15 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
         EXPECT_TRUE(isFitted()) << what;
         EXPECT_GT(Canvas::placements, placed) << what;
         placed = Canvas::placements;
+        looked = Canvas::fits;
         RunFrames(2);
         EXPECT_EQ(Canvas::placements, placed) << what << ", then nothing";
+        // A camera switched off tells nothing of its changes: the fit looks at every frame until it is on again.
+        if (camera->IsEnabled()) {
+            EXPECT_EQ(Canvas::fits, looked) << what << ", then nothing looked at";
+        } else {
+            EXPECT_GT(Canvas::fits, looked) << what;
+        }
     }
 
     // A nested canvas taken from under its root is a root from then on, fitted in that frame.
@@ -267,6 +331,66 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
     changer->change = [&] { nested->GetNode()->SetParent(top, Keep::Local); };
     RunFrames();
     EXPECT_TRUE(isFittedAs(*nested));
+
+    // A root nested for a while under a canvas whose placement moved nothing (its node held that already) is fitted
+    // to what changed meanwhile once it is a root again.
+    nested->SetMode(CanvasMode::Camera);
+    nested->SetCamera(camera);
+    top->SetLocalEulerAngles({});
+    top->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    top->SetPivot({0.5f, 0.5f});
+    top->SetSizeDelta(Screen::Size());
+    top->SetLocalPosition(Vector3(Screen::Size() / 2));
+    RunFrames();
+    ASSERT_TRUE(isFittedAs(*nested));
+    const int64_t still = Canvas::placements;
+    const auto outer = top->AddComponent<Canvas>();
+    ASSERT_EQ(Canvas::placements, still + 1);
+    ASSERT_FALSE(nested->IsRoot());
+    nested->SetPlaneDistance(30);
+    changer->change = [&] { outer->DestroyComponentNow(); };
+    RunFrames();
+    EXPECT_TRUE(isFittedAs(*nested));
+}
+
+/// Runs a change once, when its node's rectangle changes: inside the fit that places its node.
+class RectHook : public Component {
+    COMPONENT(RectHook, Component);
+
+public:
+    std::function<void()> change;
+
+private:
+    void OnRectChanged() override {
+        if (change) {
+            std::exchange(change, {})();
+        }
+    }
+};
+FIELDS(RectHook);
+
+TEST(Canvas, AFitReachesTheRootsThatItsOwnHooksMakeAndNotThoseTheyDestroy) {
+    // Placing a root reaches the components on its node; one that changes the tree there leaves the list of roots
+    // stale: a root that it makes is fitted in the same pass, and one that it destroys is not reached.
+    Screen::SetSize(2668, 1500);
+    const auto first = MakeCanvas();
+    const auto hook = first->GetNode()->AddComponent<RectHook>();
+    const auto doomed = MakeCanvas();
+    const auto holder = MakeCanvas();
+    const auto nested = Node::Create("Nested", holder->GetNode())->AddComponent<Canvas>();
+    RunFrames();
+    ASSERT_FALSE(IsNear(nested->GetNode()->Size(), Screen::Size()));
+    hook->change = [&] {
+        doomed->GetNode()->DestroyNow();
+        nested->GetNode()->SetParent({}, Keep::Local);
+    };
+    Screen::SetSize(1334, 750);
+    Canvas::FitAll();
+    ASSERT_FALSE(hook->change) << "the hook ran in the fit";
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(nested->IsRoot());
+    EXPECT_TRUE(IsNear(nested->GetNode()->Size(), Screen::Size())) << "the new root fitted in the pass that made it";
+    EXPECT_TRUE(IsNear(holder->GetNode()->Size(), Screen::Size()));
 }
 
 TEST(Canvas, RaycastGivesTheTopmostFirst) {
