@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 /// A picture's unpacked pixels held as runs of equal pixels and spans of others, for a picture that waits to be drawn:
@@ -16,6 +17,18 @@ public:
 
     /// The pixels as they were given.
     std::vector<uint8_t> Pixels() const;
+
+    /// The pixels whose alpha (each pixel's fourth byte) is not one value, row by row of a picture of rows `width`
+    /// pixels long: row y's spans, left to right and none touching the next, are `spans[firsts[y]]` up to
+    /// `spans[firsts[y + 1]]`, each from its first pixel to the one after its last.
+    struct AlphaSpans {
+        std::vector<uint32_t> firsts;
+        std::vector<std::pair<int, int>> spans;
+    };
+    /// Read from the runs without giving the pixels back: a run's alpha is looked at once, whatever its length, so
+    /// that a picture's clear margins and plates cost what their runs do. None where the pixels do not fill whole rows
+    /// of `width`.
+    std::optional<AlphaSpans> AlphaOtherThan(uint8_t alpha, int width) const;
     size_t HeldBytes() const { return m_Words.size() * sizeof(uint32_t); }
 
 private:

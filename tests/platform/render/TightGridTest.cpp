@@ -1,5 +1,7 @@
 #include "platform/render/TightGrid.h"
 
+#include "platform/assets/PixelRuns.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +117,138 @@ TEST(TightGrid, AWindowHoldsEveryPointThatFilteringDrawsFromTexelsNotOpaque) {
     opaque->Fill(Color::White());
     ASSERT_TRUE(TightGrid::Window(*opaque, {0, 0, 8, 8}));
     EXPECT_EQ(TightGrid::Window(*opaque, {0, 0, 8, 8})->width, 0);
+}
+
+} // namespace
+
+namespace {
+
+/// A picture of `width` x `height` from the colour of each texel, row by row from the bottom.
+struct Picture {
+    const char* what;
+    int width, height;
+    std::function<uint32_t(int x, int y)> texel;
+
+    Bytes Pixels() const {
+        Bytes bytes(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t pixel = texel(x, y);
+                std::memcpy(&bytes[(static_cast<size_t>(y) * width + x) * 4], &pixel, sizeof(pixel));
+            }
+        }
+        return bytes;
+    }
+};
+
+/// A colour of alpha `alpha` (the fourth byte), the rest from `rgb`.
+uint32_t Rgba(uint32_t rgb, uint8_t alpha) {
+    const uint8_t bytes[] = {static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16),
+                             alpha};
+    uint32_t pixel;
+    std::memcpy(&pixel, bytes, sizeof(pixel));
+    return pixel;
+}
+
+uint32_t Hash(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    return h ^ (h >> 12);
+}
+
+TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivingThemBack) {
+    static constexpr uint8_t alphas[] = {0, 0xFF, 0x80};
+    const Picture pictures[] = {
+        {"clear", 40, 24, [](int, int) { return Rgba(0, 0); }},
+        {"opaque", 40, 24, [](int, int) { return Rgba(0x336699, 0xFF); }},
+        {"half alpha", 40, 24, [](int, int) { return Rgba(0x336699, 0x80); }},
+        {"clear margins of changing colour, a plate and a noisy middle", 48, 40,
+         [](int x, int y) {
+             if (x < 6 || x >= 42 || y < 5 || y >= 36)
+                 return Rgba(x < 6 ? 0xFF00FF : 0x00FF00, 0);
+             if (x > 14 && x < 34 && y > 12 && y < 28)
+                 return Hash(x, y);
+             return Rgba(0x336699, 0xFF);
+         }},
+        // Runs of 1 to 9 texels of each alpha, then of another, crossing the ends of rows an odd width apart.
+        {"every run length", 37, 30,
+         [](int x, int y) {
+             const int at = y * 37 + x;
+             int length = 1, start = 0;
+             while (start + length * 3 <= at) {
+                 start += length * 3;
+                 length = length % 9 + 1;
+             }
+             return Rgba(static_cast<uint32_t>(length) * 0x010203u, alphas[(at - start) / length]);
+         }},
+        {"a dot in each corner", 33, 21,
+         [](int x, int y) { return Rgba(0, (x == 0 || x == 32) && (y == 0 || y == 20) ? 0x40 : 0); }},
+        // Noise of every alpha over a third of it, the rest clear, so that it still waits as runs.
+        {"noise", 64, 48,
+         [](int x, int y) {
+             const uint32_t h = Hash(x, y);
+             return y % 3 == 1 ? (h % 4 == 0 ? Rgba(h, 0) : h % 4 == 1 ? Rgba(h, 0xFF) : h) : Rgba(0, 0);
+         }},
+    };
+    for (const Picture& picture : pictures) {
+        const Bytes pixels = picture.Pixels();
+        const std::optional<PixelRuns> held = PixelRuns::Of(pixels);
+        ASSERT_TRUE(held) << picture.what;
+        const auto runs = std::make_shared<PixelRuns>(*held);
+
+        // What the runs say of each alpha, texel by texel, against the pixels.
+        for (const uint8_t alpha : alphas) {
+            const std::optional<PixelRuns::AlphaSpans> spans = runs->AlphaOtherThan(alpha, picture.width);
+            ASSERT_TRUE(spans) << picture.what;
+            ASSERT_EQ(spans->firsts.size(), static_cast<size_t>(picture.height) + 1) << picture.what;
+            for (int y = 0; y < picture.height; ++y) {
+                std::vector<bool> differs(picture.width, false);
+                int end = -1;
+                for (uint32_t i = spans->firsts[y]; i < spans->firsts[y + 1]; ++i) {
+                    const auto [from, to] = spans->spans[i];
+                    EXPECT_TRUE(from > end && from < to && to <= picture.width)
+                        << picture.what << ": row " << y << "'s spans in order, apart and within it";
+                    for (int x = std::max(from, 0); x < std::min(to, picture.width); ++x)
+                        differs[x] = true;
+                    end = to;
+                }
+                for (int x = 0; x < picture.width; ++x) {
+                    EXPECT_EQ(differs[x], pixels[(static_cast<size_t>(y) * picture.width + x) * 4 + 3] != alpha)
+                        << picture.what << " at " << x << ", " << y << " against " << int(alpha);
+                }
+            }
+        }
+
+        // The tight grid and the window, read from the runs and from the pixels, over the whole and parts of it.
+        const auto unpacked = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, pixels);
+        int givenBack = 0;
+        const auto waiting =
+            MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, Texture::PixelSource([&, runs] {
+                                 ++givenBack;
+                                 return runs->Pixels();
+                             }));
+        waiting->SetWaitingRuns([runs] { return runs.get(); });
+        const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
+        const Rect parts[] = {{0, 0, width, height},
+                              {1.5f, 2, width - 3.25f, height - 4},
+                              {0, height / 2, width, 1},
+                              {width - 5, 0.25f, 5, height / 3}};
+        for (const Rect& texels : parts) {
+            const std::optional<TightGrid> fromRuns = TightGrid::Of(*waiting, texels, 5, 4);
+            const std::optional<TightGrid> fromPixels = TightGrid::Of(*unpacked, texels, 5, 4);
+            ASSERT_EQ(fromRuns.has_value(), fromPixels.has_value()) << picture.what;
+            if (fromRuns) {
+                EXPECT_EQ(fromRuns->columns, fromPixels->columns) << picture.what;
+                EXPECT_EQ(fromRuns->rows, fromPixels->rows) << picture.what;
+                EXPECT_EQ(fromRuns->cells, fromPixels->cells) << picture.what;
+            }
+            EXPECT_EQ(TightGrid::Window(*waiting, texels), TightGrid::Window(*unpacked, texels)) << picture.what;
+        }
+        EXPECT_EQ(givenBack, 0) << picture.what << ": the pixels were made to be read";
+        EXPECT_FALSE(waiting->Pixels().empty());
+        EXPECT_EQ(waiting->WaitingRuns(), nullptr) << picture.what << ": once given back, the pixels are read";
+    }
 }
 
 } // namespace
