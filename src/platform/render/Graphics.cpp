@@ -383,6 +383,7 @@ void Graphics::DrawFrame() {
     const double filledBefore = GlTarget::FilledPixels();
     RenderTexture::TrimPool();
     GlName::DeleteDropped();
+    GlTexture::GiveBackUndrawn();
 
     s_ScreenSoFar = std::nullopt;
     std::vector<Handle<Camera>> cameras = Camera::All();
@@ -400,6 +401,7 @@ void Graphics::DrawFrame() {
     DrawSources(screen, nullptr);
     DropStillStartsNotDrawn();
     s_Statistics.filledPixels = GlTarget::FilledPixels() - filledBefore;
+    GlProgram::EndFrame();
     s_FramesUnderWay.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 

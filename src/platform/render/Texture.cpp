@@ -1,6 +1,9 @@
 #include "platform/render/Texture.h"
 
+#include "platform/render/PicturesGivenBack.h"
+
 #include <atomic>
+#include <unordered_map>
 
 ENUM(FilterMode, Point, Bilinear);
 ENUM(TextureWrap, Clamp, Repeat);
@@ -10,7 +13,33 @@ namespace {
 
 std::atomic<int> s_LiveCount = 0;
 
+/// Under `PicturesGivenBack::Lock()`.
+std::unordered_map<const Texture*, Texture::PixelSource>& GivenBack() {
+    static std::unordered_map<const Texture*, Texture::PixelSource> pictures;
+    return pictures;
+}
+
+Texture::PixelSource TakeGivenBack(const Texture& texture) {
+    const std::scoped_lock lock(PicturesGivenBack::Lock());
+    const auto found = GivenBack().find(&texture);
+    if (found == GivenBack().end())
+        return {};
+    Texture::PixelSource remade = std::move(found->second);
+    GivenBack().erase(found);
+    return remade;
+}
+
 } // namespace
+
+std::recursive_mutex& PicturesGivenBack::Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void PicturesGivenBack::Keep(const Texture& texture, Texture::PixelSource remade) {
+    const std::scoped_lock lock(Lock());
+    GivenBack()[&texture] = std::move(remade);
+}
 
 Texture::Texture(int width, int height, PixelFormat format, NoPixels)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Format(format) {
@@ -19,6 +48,10 @@ Texture::Texture(int width, int height, PixelFormat format, NoPixels)
 
 Texture::~Texture() {
     --s_LiveCount;
+    // Before any of its fields goes: the device may be reading them as it walks its copies.
+    const std::scoped_lock lock(PicturesGivenBack::Lock());
+    GivenBack().erase(this);
+    m_DeviceCopy.reset();
 }
 
 int Texture::LiveCount() {
@@ -62,7 +95,9 @@ void Texture::Adopt(std::vector<uint8_t> pixels) const {
 
 std::span<const uint8_t> Texture::Pixels() const {
     if (m_Pixels.empty()) {
-        if (m_Source)
+        if (const PixelSource remade = m_Source ? TakeGivenBack(*this) : PixelSource())
+            Adopt(remade());
+        else if (m_Source)
             Adopt(m_Source());
         else
             m_Pixels = PixelBuffer::Blank(RowBytes() * m_Height);

@@ -78,8 +78,6 @@ protected:
     // These reach only active and enabled components, and must not change the tree.
     /// The size or pivot of the node changed.
     virtual void OnRectChanged() {}
-    /// The node's place in the world changed. Not called again until LocalToWorld has been read.
-    virtual void OnMoved() {}
     /// The node, or one above it, has a new parent.
     virtual void OnParentChanged() {}
     /// A child was added, removed, reordered or switched.
@@ -95,6 +93,10 @@ private:
     virtual void FixedUpdate() { m_WantedTicks &= ~FixedTick; }
     virtual void Update() { m_WantedTicks &= ~UpdateTick; }
     virtual void LateUpdate() { m_WantedTicks &= ~LateTick; }
+    /// The node's place in the world changed, for an active and enabled component. Not called again until
+    /// LocalToWorld has been read. Private as the ticks are: a component that does not override it is told once, and
+    /// then no more (most nodes moved in a frame are models' joints, and few components listen).
+    virtual void OnMoved() { m_HearsMoves = false; }
 
     Node* m_Node = nullptr;
     bool m_IsEnabled = true;
@@ -103,6 +105,8 @@ private:
     bool m_IsLive = false;
     bool m_IsDying = false;
     bool m_HasRoutines = false;
+    /// Until the base OnMoved is reached: a component that overrides it always hears of moves.
+    bool m_HearsMoves = true;
     uint8_t m_WantedTicks = FixedTick | UpdateTick | LateTick;
     uint8_t m_ListedTicks = 0;
 };

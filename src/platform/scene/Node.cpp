@@ -211,6 +211,7 @@ uint64_t Node::HierarchyVersion() {
 void Node::Attach(Component* component) {
     m_Components.emplace_back(component);
     component->m_Node = this;
+    m_MayHearMoves = true;
     ++SceneTree::structureVersion;
     SceneTree::Get().Reconcile(*component);
 }
@@ -282,6 +283,19 @@ void Node::Notify(void (Component::*hook)()) {
             World::Guard(component, [&] { (component->*hook)(); });
         }
     }
+}
+
+void Node::NotifyMoved() {
+    bool mayHear = false;
+    for (size_t i = 0; i < m_Components.size(); ++i) {
+        Component* component = m_Components[i].get();
+        if (component->m_HearsMoves && component->m_IsLive) {
+            World::Guard(component, [&] { component->OnMoved(); });
+        }
+        // One not yet live hears once it is.
+        mayHear = mayHear || component->m_HearsMoves;
+    }
+    m_MayHearMoves = mayHear;
 }
 
 void Node::NotifyTree(void (Component::*hook)()) {

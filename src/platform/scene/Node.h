@@ -232,6 +232,8 @@ private:
 
     void Attach(Component* component);
     void Notify(void (Component::*hook)());
+    /// Tells the components that hear of moves; finds out whether any still may.
+    void NotifyMoved();
     void NotifyTree(void (Component::*hook)());
     void CopyPlacement(const Node& source);
     void MarkMoved();
@@ -251,6 +253,9 @@ private:
     bool m_IsDoomed = false;
     bool m_IsDying = false;
     bool m_IsRect = false;
+    /// Whether a component here may still hear of moves: set by every new component, cleared once a move has found
+    /// none that does. A node with none is moved without a look at its components.
+    bool m_MayHearMoves = false;
     mutable bool m_IsMatrixStale = true;
     /// Of the world scale, which many ask for in every frame: stale with the matrix, and kept apart from it.
     mutable bool m_IsScaleStale = true;

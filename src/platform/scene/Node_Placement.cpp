@@ -27,7 +27,9 @@ void Node::MarkMoved() {
     for (const auto& child : m_Children) {
         child->MarkMoved();
     }
-    Notify(&Component::OnMoved);
+    if (m_MayHearMoves) {
+        NotifyMoved();
+    }
 }
 
 const Matrix4& Node::LocalToWorld() const {

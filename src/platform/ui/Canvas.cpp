@@ -19,19 +19,37 @@ constexpr float SMALLEST_SCALE = 1.0f / 16;
 constexpr float LARGEST_WORLD_SCALE = 8;
 
 PerRun<std::vector<Handle<Canvas>>> s_Enabled;
+/// Counts the canvases enabled and disabled.
+PerRun<uint64_t> s_EnabledRevision;
+
+/// The enabled roots in the order of `s_Enabled`, as of the tree's structure and the enabled canvases' revision:
+/// most canvases are nested, and the fit need not reach each of them twice a frame.
+struct Roots {
+    std::vector<Handle<Canvas>> canvases;
+    uint64_t structure = UINT64_MAX;
+    uint64_t enabled = UINT64_MAX;
+};
+PerRun<Roots> s_Roots;
+PerRun<uint64_t> s_FitPass;
 
 ON_RUN_RESET {
     Canvas::searches = 0;
     Canvas::placements = 0;
 }
 
-void FitAll() {
-    // By index: fitting reaches components, and they may enable canvases.
-    for (int i = 0; i < Count(*s_Enabled); ++i) {
-        if (Canvas* canvas = (*s_Enabled)[i].Get(); canvas && canvas->IsRoot()) {
-            canvas->FitRoot();
+const std::vector<Handle<Canvas>>& EnabledRoots() {
+    Roots& roots = *s_Roots;
+    if (roots.structure != SceneTree::structureVersion || roots.enabled != *s_EnabledRevision) {
+        roots.structure = SceneTree::structureVersion;
+        roots.enabled = *s_EnabledRevision;
+        roots.canvases.clear();
+        for (const Handle<Canvas>& handle : *s_Enabled) {
+            if (const Canvas* canvas = handle.Get(); canvas && canvas->IsRoot()) {
+                roots.canvases.push_back(handle);
+            }
         }
     }
+    return roots.canvases;
 }
 
 float ViewHeightAt(const Camera& camera, float distance) {
@@ -58,12 +76,35 @@ void Place(Node& node, Vector2 size, Vector3 position, Quaternion rotation, floa
 } // namespace
 
 EVERY_FRAME_AS(Input, "canvases") {
-    FitAll();
+    Canvas::FitAll();
 }
 
 EVERY_FRAME_AS(Layout, "layout") {
-    FitAll();
+    Canvas::FitAll();
     Layout::Flush();
+}
+
+void Canvas::FitAll() {
+    // Fitting reaches components, and they may enable or disable canvases, or (against the rules of the hooks) change
+    // the tree: the roots are then listed again, and those that this pass has not reached yet are fitted in their
+    // turn, those enabled meanwhile last, as when the list of the enabled was walked by index.
+    const uint64_t pass = ++*s_FitPass;
+    for (bool isListedAgain = true; isListedAgain;) {
+        isListedAgain = false;
+        const uint64_t enabled = *s_EnabledRevision;
+        const uint64_t structure = SceneTree::structureVersion;
+        const std::vector<Handle<Canvas>>& roots = EnabledRoots();
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (Canvas* canvas = roots[i].Get(); canvas && canvas->m_FitPass != pass && canvas->IsRoot()) {
+                canvas->m_FitPass = pass;
+                canvas->FitRoot();
+            }
+            if (*s_EnabledRevision != enabled || SceneTree::structureVersion != structure) {
+                isListedAgain = true;
+                break;
+            }
+        }
+    }
 }
 
 Canvas::Canvas() = default;
@@ -182,27 +223,40 @@ void Canvas::FitRoot() {
 }
 
 Canvas::Placed Canvas::Placed::Of(const Placement& placement, const Node& node) {
-    return {placement,        node.IsRect(),        node.AnchorMin(),
-            node.AnchorMax(), node.Pivot(),         node.AnchoredPosition(),
-            node.SizeDelta(), node.LocalPosition(), node.LocalRotation(),
-            node.LocalScale()};
+    const Node* parent = node.ParentOrNull();
+    return {placement,
+            node.IsRect(),
+            node.AnchorMin(),
+            node.AnchorMax(),
+            node.Pivot(),
+            node.AnchoredPosition(),
+            node.SizeDelta(),
+            node.LocalPosition(),
+            node.LocalRotation(),
+            node.LocalScale(),
+            parent ? parent->Size() : Vector2(),
+            parent ? parent->Pivot() : Vector2()};
 }
 
 void Canvas::PlaceOnce(const Placement& placement) {
     Node& node = *GetNode();
-    // Under a parent the placement goes through the parent's, which is not kept here. A node on its own that holds
-    // what the same placement left in it would be left as it is by placing it again, setter by setter; so it is not
-    // placed again (the roots are fitted twice a frame, most of them to a screen that has not changed).
-    if (node.ParentOrNull()) {
-        m_Placed.reset();
-        Place(node, placement.size, placement.position, placement.rotation, placement.scale);
-        return;
-    }
-    if (m_Placed && *m_Placed == Placed::Of(placement, node)) {
+    // A node that holds what the same placement left in it would be left as it is by placing it again, setter by
+    // setter; so it is not placed again (the roots are fitted twice a frame, most of them to a screen that has not
+    // changed). Under a parent the placement also goes through the parent's place in the world, size and pivot: the
+    // size and pivot are kept with the rest, and a move of the parent, or of any node above, is heard (OnMoved).
+    if (m_Placed && !m_IsMoved && *m_Placed == Placed::Of(placement, node)) {
         return;
     }
     ++placements;
     Place(node, placement.size, placement.position, placement.rotation, placement.scale);
+    // Only a live canvas hears of moves, and only of those after its node's place was last read.
+    if (!IsActiveAndEnabled()) {
+        m_Placed.reset();
+        return;
+    }
+    node.LocalToWorld();
+    node.WorldScale();
+    m_IsMoved = false;
     m_Placed = Placed::Of(placement, node);
 }
 
@@ -212,12 +266,16 @@ int64_t Canvas::WrittenVertexCount() const {
 
 void Canvas::OnEnable() {
     s_Enabled->push_back(this);
+    ++*s_EnabledRevision;
     SetDrawn(true);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
+    // Moves are not heard from now on.
+    m_Placed.reset();
     std::erase(*s_Enabled, Handle<Canvas>(this));
+    ++*s_EnabledRevision;
     SetDrawn(false);
     m_Batcher.reset();
 }

@@ -57,6 +57,8 @@ public:
     float ScaleFactor() const;
     /// The part of the screen that it covers.
     Rect PixelRect() const;
+    /// Fits every enabled root, as the frame does twice: after the input, and again before the layout.
+    static void FitAll();
     /// Fits the root's node to the screen now. It also happens twice in every frame.
     void FitToScreen();
     /// `FitToScreen` for a canvas known to be a root, which does not look for one above it: every root is fitted
@@ -69,13 +71,14 @@ public:
     /// How many times canvases have looked for the canvas above them and the scaler beside them: once for each change
     /// of the tree's structure that they meet, however often they are asked.
     static inline int64_t searches = 0;
-    /// How many times root canvases on their own have been placed: only when what they are fitted to, or their node,
-    /// changed since the last time.
+    /// How many times root canvases have been placed: only when what they are fitted to, their node, or (under a
+    /// parent) the place, size or pivot of the node above changed since the last time.
     static inline int64_t placements = 0;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { m_IsMoved = true; }
     void Collect(DrawList& list) override;
     /// So that the node has its size when the components beside and below it are created.
     int ExecutionOrder() const override { return -100; }
@@ -112,6 +115,8 @@ private:
         Vector3 localPosition;
         Quaternion localRotation;
         Vector3 localScale;
+        /// The size and pivot of the node above, which its rectangle's anchors follow.
+        Vector2 parentSize, parentPivot;
     };
     void PlaceOnce(const Placement& placement);
 
@@ -124,8 +129,13 @@ private:
     std::unique_ptr<CanvasBatcher> m_Batcher;
     /// As last found: asked for every canvas twice a frame, it is looked for again only after the structure changed.
     mutable Surroundings m_Surroundings;
-    /// The last placement of a root on its own, none when it has not been placed or is under a parent.
+    /// The last placement of a root, none when it has not been placed, or was placed under a parent while it could
+    /// not hear of moves.
     std::optional<Placed> m_Placed;
+    /// Its node, or one above it, moved since the last placement (the placement's own moves aside).
+    bool m_IsMoved = false;
+    /// The last pass of FitAll that fitted it.
+    uint64_t m_FitPass = 0;
 };
 
 /// Scales the root canvas on its node, so that a layout made for one screen size suits all.

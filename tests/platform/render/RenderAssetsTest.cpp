@@ -3,14 +3,19 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTexture.h"
 #include "support/Drawing.h"
 #include "support/ProcessCosts.h"
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -81,6 +86,127 @@ TEST_F(RenderAssets, AProgramKeptByAnEarlierRunIsGivenBackUncompiledAndADamagedO
     EXPECT_EQ(drawWithANewCopy(), 1);
     // And what the damaged one was replaced with serves again.
     EXPECT_EQ(drawWithANewCopy(), 0);
+}
+
+/// The heap's blocks in use, where the process allocates through the system's allocator; none under a sanitizer's.
+std::optional<size_t> HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    return std::nullopt;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST_F(RenderAssets, TheCompilerIsGivenBackOnceAFrameCompilesNothingAndProgramsMadeAfterDrawWhole) {
+    // Shaders of their own text in each run, which neither this game nor the device has kept a program of.
+    const auto newMaterial = [](Color color) {
+        static int made = 0;
+        return MakeRef<Material>(MakeRef<Shader>(fmt::format(
+            "//! shader Woken{}\n//! pass\n//! fragment\n// {} {}\nvec4 Shade() {{ return vec4({}, {}, {}, 1.0); }}",
+            ++made, getpid(), std::chrono::steady_clock::now().time_since_epoch().count(), color.r, color.g, color.b)));
+    };
+    const auto renderer = AddQuad(WHOLE, RED);
+    renderer->SetMaterial(newMaterial(BLUE));
+    // Kept awake through the frame that compiled, and through the next one that compiles.
+    EXPECT_TRUE(Shows(8, 8, BLUE));
+    EXPECT_TRUE(GlProgram::IsCompilerAwake());
+    renderer->SetMaterial(newMaterial(GREEN));
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+    EXPECT_TRUE(GlProgram::IsCompilerAwake());
+    const std::optional<size_t> awake = HeapInUse();
+
+    // A frame that compiles nothing gives it back, with what it held.
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+    EXPECT_FALSE(GlProgram::IsCompilerAwake());
+    if (awake) {
+        constexpr int64_t HELD_BY_THE_COMPILER = 3 << 20;
+        EXPECT_GT(static_cast<int64_t>(*awake) - static_cast<int64_t>(*HeapInUse()), HELD_BY_THE_COMPILER);
+    }
+    // Woken again for the next program, which draws whole, and given back after it.
+    for (const Color color : {RED, BLUE}) {
+        renderer->SetMaterial(newMaterial(color));
+        EXPECT_TRUE(Shows(8, 8, color));
+        EXPECT_TRUE(Shows(8, 8, color));
+        EXPECT_FALSE(GlProgram::IsCompilerAwake());
+    }
+}
+
+TEST_F(RenderAssets, APictureUndrawnForAWhileIsGivenBackAndDrawnAgainWholeInTheFrameThatAsksForIt) {
+    constexpr int SIDE = static_cast<int>(SIZE);
+    // An icon: a white margin, a plate and a ring of noise, which shrinks as runs; and a picture of noise, which does
+    // not. Opaque, so that the screen shows each pixel as it is.
+    std::mt19937 noise(7);
+    std::vector<uint8_t> icon(4 * SIDE * SIDE, 0xFF);
+    std::vector<uint8_t> grain(icon.size(), 0xFF);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const int radius = std::max(std::abs(2 * x - SIDE), std::abs(2 * y - SIDE)) / 2;
+            uint8_t* pixel = &icon[4 * (y * SIDE + x)];
+            for (int channel = 0; channel < 3; ++channel) {
+                if (radius < 20)
+                    pixel[channel] = static_cast<uint8_t>(40 * channel + y);
+                else if (radius < 24)
+                    pixel[channel] = static_cast<uint8_t>(noise());
+                grain[4 * (y * SIDE + x) + channel] = static_cast<uint8_t>(noise());
+            }
+        }
+    }
+    int unpacked = 0;
+    const auto fromSource = [&](const std::vector<uint8_t>& pixels) {
+        auto texture = MakeRef<Texture>(SIDE, SIDE, PixelFormat::RGBA8, Texture::PixelSource([&unpacked, &pixels] {
+                                            ++unpacked;
+                                            return pixels;
+                                        }));
+        texture->SetFilterMode(FilterMode::Point);
+        return texture;
+    };
+    const Ref<Texture> given = fromSource(icon);
+    const Ref<Texture> kept = fromSource(grain);
+    const Ref<Texture> drawnThroughout = fromSource(icon);
+    // One plain picture of more than 4 MB: read back, it would cost a frame more than it is worth.
+    const std::vector<uint8_t> plain(4 * 1024 * 1025, 0xFF);
+    const Ref<Texture> large =
+        MakeRef<Texture>(1024, 1025, PixelFormat::RGBA8, Texture::PixelSource([&plain] { return plain; }));
+    const auto showing = [&](const Ref<Texture>& texture, Rect area) {
+        const auto renderer = AddQuad(area, Color::White());
+        renderer->GetMaterial()->SetMainTexture(texture);
+        return renderer;
+    };
+    const auto iconQuad = showing(given, WHOLE);
+    const auto grainQuad = showing(kept, WHOLE);
+    const auto largeQuad = showing(large, WHOLE);
+    showing(drawnThroughout, {0, 0, 1, 1});
+    grainQuad->SetEnabled(false);
+    largeQuad->SetEnabled(false);
+    const Ref<Texture> first = Graphics::Screenshot();
+    EXPECT_TRUE(Shows(SIDE / 2, SIDE / 2, Color32(SIDE / 2, 40 + SIDE / 2, 80 + SIDE / 2, 255)));
+    iconQuad->SetEnabled(false);
+    grainQuad->SetEnabled(true);
+    largeQuad->SetEnabled(true);
+    Graphics::DrawFrame();
+    grainQuad->SetEnabled(false);
+    largeQuad->SetEnabled(false);
+    const std::optional<uint64_t> revision = GlTexture::Revision(*drawnThroughout);
+    ASSERT_EQ(unpacked, 3);
+
+    for (int frame = 0; frame <= GlTexture::UNDRAWN_FRAMES + 1; ++frame)
+        Graphics::DrawFrame();
+    EXPECT_FALSE(GlTexture::IsOnDevice(*given));
+    EXPECT_TRUE(GlTexture::IsOnDevice(*kept));
+    EXPECT_TRUE(GlTexture::IsOnDevice(*large));
+    // One drawn in every frame stays as it was put there.
+    EXPECT_EQ(GlTexture::Revision(*drawnThroughout), revision);
+
+    // Drawn again at once, whole, from what was kept of it rather than unpacked again.
+    iconQuad->SetEnabled(true);
+    const Ref<Texture> again = Graphics::Screenshot();
+    for (int y = 0; y < SIDE; ++y) {
+        // The corner is the other picture's, drawn over or under this one as the renderers come.
+        for (int x = y == 0 ? 1 : 0; x < SIDE; ++x)
+            EXPECT_EQ(again->GetPixel(x, y), first->GetPixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_TRUE(GlTexture::IsOnDevice(*given));
+    EXPECT_EQ(unpacked, 3);
 }
 
 TEST_F(RenderAssets, RenderersAndTheirClonesCopyAMaterialOnceEach) {

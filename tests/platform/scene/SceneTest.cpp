@@ -72,6 +72,18 @@ class PokeableProbe : public Probe, public Pokeable {
 };
 FIELDS(PokeableProbe);
 
+/// Counts the moves that it hears of.
+class MoveProbe : public Component {
+    COMPONENT(MoveProbe, Component);
+
+public:
+    int moves = 0;
+
+private:
+    void OnMoved() override { ++moves; }
+};
+FIELDS(MoveProbe);
+
 Handle<Probe> MakeProbe(const char* name, const Handle<Node>& parent = {}) {
     return Node::Create(name, parent)->AddComponent<Probe>();
 }
@@ -451,6 +463,110 @@ TEST(Nodes, AKeptWorldScaleFollowsEveryChangeAbove) {
             EXPECT_EQ(leaf->WorldScale(), product(*leaf)) << what;
         }
     }
+}
+
+TEST(Nodes, EveryListenerHearsOfEveryMoveWhateverTheComponentsBesideItDoNot) {
+    // Each node holds a component that does not listen, which a first move finds out; listeners come later, in every
+    // way that one can, and each hears of every move of its node and of the nodes above.
+    const Handle<Node> top = MakeProbe("Top")->GetNode();
+    const Handle<Node> middle = MakeProbe("Middle", top)->GetNode();
+    const Handle<Node> leaf = MakeProbe("Leaf", middle)->GetNode();
+    leaf->MakeRect();
+    const Handle<Node> other = MakeProbe("Other")->GetNode();
+    const Handle<Node> below = MakeProbe("Below", other)->GetNode();
+    std::vector<Handle<Node>> nodes = {top, middle, leaf, other, below};
+    const auto readAll = [&] {
+        for (const Handle<Node>& node : nodes) {
+            node->LocalToWorld(), node->WorldScale();
+        }
+    };
+    readAll();
+    top->SetLocalPosition({1, 0, 0});
+    other->SetLocalPosition({1, 0, 0});
+
+    struct Listener {
+        std::string_view name;
+        Handle<MoveProbe> probe;
+        /// A move that it must hear of.
+        std::function<bool(std::string_view move)> hears;
+    };
+    // Added to a node that has found no listener, beside one, and as a clone's.
+    const Handle<MoveProbe> onLeaf = leaf->AddComponent<MoveProbe>();
+    const Handle<MoveProbe> onMiddle = middle->AddComponent<MoveProbe>();
+    const Handle<Node> copy = Instantiate(middle, top);
+    nodes.push_back(copy);
+    nodes.push_back(copy->Child(0));
+    // Told only while live: a move that finds it disabled leaves it a listener.
+    const Handle<MoveProbe> sleeping = below->AddComponent<MoveProbe>();
+    sleeping->SetEnabled(false);
+    const std::pair<std::string_view, std::function<void()>> moves[] = {
+        {"the other moved, its child's listener disabled",
+         [&] {
+             other->SetLocalPosition({0, 3, 0});
+         }},
+        {"the listener enabled, the other moved",
+         [&] {
+             sleeping->SetEnabled(true);
+             other->SetLocalPosition({0, 4, 0});
+         }},
+        {"the top moved",
+         [&] {
+             top->SetLocalPosition({2, 0, 0});
+         }},
+        {"the middle turned",
+         [&] {
+             middle->SetLocalEulerAngles({0, 0, 10});
+         }},
+        {"the leaf scaled",
+         [&] {
+             leaf->SetLocalScale({2, 2, 2});
+         }},
+        {"the leaf's rectangle moved",
+         [&] {
+             leaf->SetAnchoredPosition({5, 5});
+         }},
+        {"the middle's size moved the leaf's anchors",
+         [&] {
+             leaf->SetAnchors({}, {});
+             readAll();
+             middle->SetSizeDelta({40, 40});
+         }},
+        {"the middle under the other", [&] { middle->SetParent(other, Keep::Local); }},
+        {"the other moved with the middle",
+         [&] {
+             other->SetLocalPosition({0, 5, 0});
+         }},
+        {"the middle back, kept in the world", [&] { middle->SetParent(top, Keep::World); }},
+    };
+    const auto has = [](std::string_view text, std::string_view part) { return text.find(part) != text.npos; };
+    const Listener listeners[] = {
+        {"the leaf's", onLeaf,
+         [&](std::string_view move) { return !has(move, "the other moved,") && !has(move, "enabled"); }},
+        {"the middle's", onMiddle,
+         [&](std::string_view move) {
+             return !has(move, "leaf") && !has(move, "other moved,") && !has(move, "enabled");
+         }},
+        {"the clone's", copy->GetComponent<MoveProbe>(),
+         [&](std::string_view move) { return move == "the top moved"; }},
+        {"the one enabled late", sleeping,
+         [&](std::string_view move) {
+             return move == "the listener enabled, the other moved" || has(move, "other moved with");
+         }},
+    };
+    for (const auto& [what, move] : moves) {
+        std::vector<int> before;
+        for (const Listener& listener : listeners) {
+            before.push_back(listener.probe->moves);
+        }
+        readAll();
+        move();
+        for (size_t i = 0; i < std::size(listeners); ++i) {
+            if (listeners[i].hears(what)) {
+                EXPECT_GT(listeners[i].probe->moves, before[i]) << what << ": " << listeners[i].name;
+            }
+        }
+    }
+    EXPECT_EQ(sleeping->moves, 2) << "not while disabled";
 }
 
 TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {

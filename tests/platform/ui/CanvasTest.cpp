@@ -134,15 +134,139 @@ TEST(Canvas, ARootIsPlacedAgainOnlyOnceWhatItFitsOrItsNodeChanged) {
         RunFrames(2);
         EXPECT_EQ(Canvas::placements, placed) << what << ", then nothing";
     }
+}
 
-    // Under a parent it is placed through the parent's place, which may move: it is placed at every fit.
-    canvas->SetMode(CanvasMode::Overlay);
-    const Handle<Node> above = Node::Create("Above");
+/// Runs a change in its next update, once.
+class Changer : public Component {
+    COMPONENT(Changer, Component);
+
+public:
+    std::function<void()> change;
+
+private:
+    void Update() override {
+        if (change) {
+            std::exchange(change, {})();
+        }
+    }
+};
+FIELDS(Changer);
+
+TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
+    // Placed through the place, size and pivot of the nodes above, which are not its own: a change of any of them,
+    // made in a frame's updates, is fitted before that frame is drawn, and the frames after place nothing.
+    const Handle<Node> top = Node::Create("Top");
+    const Handle<Node> above = Node::Create("Above", top);
+    const Handle<Node> elsewhere = Node::Create("Elsewhere");
+    const auto canvas = MakeCanvas();
+    const Handle<Node> root = canvas->GetNode();
     root->SetParent(above);
+    const auto scaler = root->AddComponent<CanvasScaler>();
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    const auto changer = Node::Create("Changer")->AddComponent<Changer>();
+    Screen::SetSize(2668, 1500);
     RunFrames();
-    above->SetPosition({100, 0, 0});
+    const auto isFittedAs = [&](const Canvas& fitted) -> bool {
+        const Node& node = *fitted.GetNode();
+        if (fitted.Mode() == CanvasMode::Camera) {
+            const Node& eye = *camera->GetNode();
+            return IsNear(node.Position(), eye.Position() + eye.Forward() * fitted.PlaneDistance(), 1e-2f);
+        }
+        const auto scale = fitted.GetComponent<CanvasScaler>();
+        const float factor = scale ? scale->ScaleFor(Screen::Size()) : 1;
+        const Quaternion turn = node.Rotation();
+        return IsNear(node.Size(), Screen::Size() / factor) &&
+               IsNear(node.Position(), Vector3(Screen::Size() / 2), 1e-2f) &&
+               std::abs(node.WorldScale().y - factor) < 1e-4f && IsNear(Vector3(turn.x, turn.y, turn.z), {}, 1e-5f);
+    };
+    const auto isFitted = [&] { return isFittedAs(*canvas); };
+    ASSERT_TRUE(isFitted());
+    int64_t placed = Canvas::placements;
+    RunFrames(3);
+    EXPECT_EQ(Canvas::placements, placed) << "fitted twice a frame under a parent that did not move";
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the parent moved",
+         [&] {
+             above->SetLocalPosition({100, 20, 0});
+         }},
+        {"the parent turned",
+         [&] {
+             above->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the parent scaled",
+         [&] {
+             above->SetLocalScale({2, 3, 1});
+         }},
+        {"the top moved",
+         [&] {
+             top->SetLocalPosition({-7, 9, 1});
+         }},
+        {"the top turned",
+         [&] {
+             top->SetLocalEulerAngles({0, 20, 0});
+         }},
+        {"the parent's size",
+         [&] {
+             above->SetSizeDelta({300, 200});
+         }},
+        {"the parent's pivot",
+         [&] {
+             above->SetPivot({0, 1});
+         }},
+        {"the window's size", [] { Screen::SetSize(1334, 1000); }},
+        {"the scale's reference",
+         [&] {
+             scaler->SetReferenceResolution({800, 600});
+         }},
+        {"a new parent", [&] { root->SetParent(elsewhere, Keep::Local); }},
+        {"the new parent moved",
+         [&] {
+             elsewhere->SetLocalPosition({50, 50, 50});
+         }},
+        {"the node moved",
+         [&] {
+             root->SetLocalPosition({5, 6, 7});
+         }},
+        {"moved while disabled, then enabled",
+         [&] {
+             canvas->SetEnabled(false);
+             elsewhere->SetLocalPosition({-50, 0, 0});
+             canvas->SetEnabled(true);
+         }},
+        {"the camera's mode",
+         [&] {
+             canvas->SetMode(CanvasMode::Camera);
+             canvas->SetCamera(camera);
+         }},
+        {"the camera moved",
+         [&] {
+             camera->GetNode()->SetPosition({3, 4, -5});
+         }},
+        {"the parent moved, with a camera",
+         [&] {
+             elsewhere->SetLocalPosition({0, 10, 0});
+         }},
+        {"back to the screen", [&] { canvas->SetMode(CanvasMode::Overlay); }},
+    };
+    for (const auto& [what, change] : changes) {
+        changer->change = change;
+        RunFrames();
+        EXPECT_TRUE(isFitted()) << what;
+        EXPECT_GT(Canvas::placements, placed) << what;
+        placed = Canvas::placements;
+        RunFrames(2);
+        EXPECT_EQ(Canvas::placements, placed) << what << ", then nothing";
+    }
+
+    // A nested canvas taken from under its root is a root from then on, fitted in that frame.
+    const auto nested = Node::Create("Nested", root)->AddComponent<Canvas>();
+    nested->GetNode()->SetLocalPosition({1, 2, 3});
     RunFrames();
-    EXPECT_TRUE(isFitted());
+    ASSERT_FALSE(isFittedAs(*nested));
+    changer->change = [&] { nested->GetNode()->SetParent(top, Keep::Local); };
+    RunFrames();
+    EXPECT_TRUE(isFittedAs(*nested));
 }
 
 TEST(Canvas, RaycastGivesTheTopmostFirst) {

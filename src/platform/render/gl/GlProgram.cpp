@@ -18,6 +18,9 @@ constexpr size_t MAX_LOG_LENGTH = 2048;
 constexpr size_t MAX_BINARY_BYTES = 4 << 20;
 
 int s_Compiled = 0;
+/// `s_Compiled` as the last frame ended, and whether the compiler has been woken since it was last given back.
+int s_CompiledByLastFrame = 0;
+bool s_IsCompilerAwake = false;
 
 struct CompiledVariants : DeviceCopy {
     std::map<GlProgram::Variant, GlProgram> programs;
@@ -137,6 +140,23 @@ int GlProgram::CompiledCount() {
     return s_Compiled;
 }
 
+bool GlProgram::IsCompilerAwake() {
+    return s_IsCompilerAwake;
+}
+
+void GlProgram::EndFrame() {
+    if (s_Compiled != s_CompiledByLastFrame) {
+        s_CompiledByLastFrame = s_Compiled;
+        return;
+    }
+    // Woken, the compiler holds some 7 MB of the heap (its built-in functions) until it is given back, which costs
+    // about 2 ms; waking it again costs some 7 ms more on the next compile. Given back once a frame has compiled
+    // nothing after one that did, a scene's programs, compiled in the frames where it starts, wake it once, and what
+    // it held serves the scene's own allocations instead of adding to them.
+    if (std::exchange(s_IsCompilerAwake, false))
+        glReleaseShaderCompiler();
+}
+
 GlProgram& GlProgram::For(const Shader& shader, const Variant& variant) {
     if (!shader.m_DeviceCopy)
         shader.m_DeviceCopy = std::make_unique<CompiledVariants>();
@@ -157,6 +177,7 @@ GlProgram::GlProgram(const Shader& shader, const Variant& variant) {
     const std::string binaryPath = BinaryPathOf(vertex, fragment);
     if (!LoadBinary(m_Program, binaryPath)) {
         ++s_Compiled;
+        s_IsCompilerAwake = true;
         AttachStage(m_Program, GL_VERTEX_SHADER, vertex, shader);
         AttachStage(m_Program, GL_FRAGMENT_SHADER, fragment, shader);
         if (!binaryPath.empty())

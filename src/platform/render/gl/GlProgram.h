@@ -35,6 +35,11 @@ public:
     static bool CanBeKept();
     /// The programs compiled from their text in this run, not given back.
     static int CompiledCount();
+    /// At the end of each frame: gives the device's compiler back once a frame has compiled nothing after one that
+    /// did (a later compile wakes it again).
+    static void EndFrame();
+    /// Whether the compiler has been woken since it was last given back.
+    static bool IsCompilerAwake();
 
     /// Makes this the current program, with the call's values and textures.
     void Use(const DrawCall& call, const DrawView& view, Vector2 targetSize);

@@ -2,11 +2,27 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/assets/PixelRuns.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PicturesGivenBack.h"
+
+#include <unordered_set>
 
 namespace {
 
 uint64_t s_LastRevision = 0;
+/// Counted by `GiveBackUndrawn`, once a frame.
+int64_t s_Frame = 0;
+/// A frame's share of pixels read back: some 0.2 ms on a software device, and as much again to find their runs.
+constexpr size_t READ_BACK_BYTES_A_FRAME = 1 << 20;
+/// A larger picture is read in a frame of its own, up to this (1,024 x 1,024: some 2 ms in all); one larger still, a
+/// land or a backdrop, stays on the device rather than cost a frame more.
+constexpr size_t LARGEST_READ_BACK_BYTES = 4 << 20;
+
+std::unordered_set<GlTexture*>& LiveCopies() {
+    static std::unordered_set<GlTexture*> copies;
+    return copies;
+}
 
 struct Layout {
     GLint storage;
@@ -39,7 +55,11 @@ GLint ToGl(TextureWrap wrap) {
 
 } // namespace
 
-GlTexture::GlTexture(const Texture& texture) : m_Revision(++s_LastRevision) {
+GlTexture::GlTexture(const Texture& texture) : m_Revision(++s_LastRevision), m_Owner(&texture), m_DrawnFrame(s_Frame) {
+    {
+        const std::scoped_lock lock(PicturesGivenBack::Lock());
+        LiveCopies().insert(this);
+    }
     // The device would refuse it and sample nothing: whatever made it must keep to the device's side.
     if (const int largest = Graphics::LargestTextureSide(); std::max(texture.Width(), texture.Height()) > largest)
         Log::Error("A texture of {} x {} passes the largest side that the device takes, {}, and is not drawn",
@@ -70,6 +90,55 @@ GlTexture::GlTexture(const Texture& texture) : m_Revision(++s_LastRevision) {
         MakeSurface(*drawable);
 }
 
+GlTexture::~GlTexture() {
+    const std::scoped_lock lock(PicturesGivenBack::Lock());
+    LiveCopies().erase(this);
+}
+
+void GlTexture::GiveBackUndrawn() {
+    ++s_Frame;
+    // A picture dropped on another thread waits until the walk is done.
+    const std::scoped_lock lock(PicturesGivenBack::Lock());
+    size_t read = 0;
+    std::vector<GlTexture*> undrawn;
+    for (GlTexture* copy : LiveCopies()) {
+        const Texture& texture = *copy->m_Owner;
+        // Only what can be made again exactly: a picture from a source, whole on the device, of four bytes a pixel.
+        const bool canBeMadeAgain =
+            texture.m_Source && !copy->m_HasUnsentRows &&
+            texture.RowBytes() * static_cast<size_t>(texture.Height()) <= LARGEST_READ_BACK_BYTES &&
+            texture.m_DirtyBegin == texture.m_DirtyEnd && texture.m_Pixels.empty() &&
+            texture.GetFormat() == PixelFormat::RGBA8 && !copy->m_Framebuffer;
+        if (canBeMadeAgain && !copy->m_IsKeptWhole && s_Frame - copy->m_DrawnFrame >= UNDRAWN_FRAMES)
+            undrawn.push_back(copy);
+    }
+    for (GlTexture* copy : undrawn) {
+        const Texture& texture = *copy->m_Owner;
+        const size_t bytes = texture.RowBytes() * static_cast<size_t>(texture.Height());
+        // A picture larger than a frame's share is read in a frame of its own.
+        if (read > 0 && read + bytes > READ_BACK_BYTES_A_FRAME)
+            break;
+        read += bytes;
+        std::vector<uint8_t> pixels(bytes);
+        const GlName framebuffer(GlName::Kind::Framebuffer);
+        GLint previous = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->m_Texture, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+        std::optional<PixelRuns> runs = PixelRuns::Of(pixels);
+        if (!runs) {
+            copy->m_IsKeptWhole = true;
+            continue;
+        }
+        PicturesGivenBack::Keep(
+            texture, [runs = std::make_shared<const PixelRuns>(std::move(*runs))] { return runs->Pixels(); });
+        texture.m_DeviceCopy.reset();
+    }
+}
+
 GlTexture& GlTexture::Of(const Texture& texture) {
     if (!texture.m_DeviceCopy)
         texture.m_DeviceCopy = std::make_unique<GlTexture>(texture);
@@ -78,6 +147,7 @@ GlTexture& GlTexture::Of(const Texture& texture) {
 
 void GlTexture::Bind(const Texture& texture) {
     GlTexture& copy = Of(texture);
+    copy.m_DrawnFrame = s_Frame;
     glBindTexture(GL_TEXTURE_2D, copy.m_Texture);
     copy.UploadChangedRows(texture);
     copy.ApplySampling(texture);

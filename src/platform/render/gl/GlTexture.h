@@ -26,7 +26,19 @@ public:
     /// render texture, which the device draws into.
     static std::optional<uint64_t> Revision(const Texture& texture);
 
+    /// Frames that a picture from a source stays on the device undrawn before it is given back.
+    static constexpr int UNDRAWN_FRAMES = 600;
+
+    /// At the start of a frame, with the device done with the frames before the last: gives back the device's copies
+    /// of pictures from a source that no frame drew for `UNDRAWN_FRAMES`, read back and kept as runs of equal pixels
+    /// wherever those take less (`PixelRuns`), so that a picture drawn again is made again in a fraction of what
+    /// unpacking would take, in the frame that draws it. A few at a time, within a frame's share of reading.
+    static void GiveBackUndrawn();
+    /// Whether the device holds a copy of the picture.
+    static bool IsOnDevice(const Texture& texture) { return texture.m_DeviceCopy != nullptr; }
+
     explicit GlTexture(const Texture& texture);
+    ~GlTexture() override;
 
 private:
     struct Sampling {
@@ -51,4 +63,9 @@ private:
     uint64_t m_Revision;
     /// Made without data, its rows sent as they are written: the others hold what the device left there.
     bool m_HasUnsentRows = false;
+    const Texture* m_Owner;
+    /// The frame that last bound it, counted by `GiveBackUndrawn`.
+    int64_t m_DrawnFrame;
+    /// Read back once and found not to shrink: it stays.
+    bool m_IsKeptWhole = false;
 };
