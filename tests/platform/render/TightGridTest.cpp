@@ -1,6 +1,11 @@
 #include "platform/render/TightGrid.h"
 
+#include "platform/assets/AssetSet.h"
 #include "platform/assets/PixelRuns.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/StoredPicture.h"
+#include "platform/crypto/Zlib.h"
+#include "platform/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,9 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
          }},
         {"a dot in each corner", 33, 21,
          [](int x, int y) { return Rgba(0, (x == 0 || x == 32) && (y == 0 || y == 20) ? 0x40 : 0); }},
+        // A row of one texel each, so that every run crosses the ends of rows; and a picture of one row.
+        {"a column", 1, 45, [](int, int y) { return Rgba(0, y > 20 && y < 31 ? 0xFF : y == 8 ? 0x80 : 0); }},
+        {"a row", 45, 1, [](int x, int) { return Rgba(0, x > 20 && x < 31 ? 0xFF : x == 8 ? 0x80 : 0); }},
         // Noise of every alpha over a third of it, the rest clear, so that it still waits as runs.
         {"noise", 64, 48,
          [](int x, int y) {
@@ -249,6 +257,45 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
         EXPECT_FALSE(waiting->Pixels().empty());
         EXPECT_EQ(waiting->WaitingRuns(), nullptr) << picture.what << ": once given back, the pixels are read";
     }
+}
+
+// A picture of the game's files read ahead with its scene waits as runs until it is first drawn: a piece's tight mesh,
+// made as the piece loads, reads the runs and leaves them waiting.
+TEST(TightGrid, APictureReadAheadIsReadFromItsRunsAndStillWaitsAsThem) {
+    // On the left a round figure, soft at its edge, on clear; on the right a wall with a window, as in an atlas.
+    const Picture atlas{"an atlas", 61, 47, [](int x, int y) {
+                            const bool isFigure = x < 30;
+                            const float distance =
+                                std::hypot(static_cast<float>(x - (isFigure ? 15 : 45)), static_cast<float>(y - 23));
+                            const float alpha = isFigure ? Clamp01((12 - distance) / 3) : Clamp01((distance - 3) / 3);
+                            const auto byte = static_cast<uint8_t>(alpha * 255);
+                            return Rgba(byte == 0 || byte == 0xFF ? 0x336699 : Hash(x, y), byte);
+                        }};
+    const Bytes pixels = atlas.Pixels();
+    StoredPicture stored;
+    stored.width = atlas.width;
+    stored.height = atlas.height;
+    stored.pixels = *Zlib::Compress(pixels, 9);
+    AssetSet set("atlas.bin", {{"Atlas", StoredPicture::KIND, ToValue(stored)}});
+    const Ref<Texture> readAhead = AssetAs<Texture>(set.Preload().at(0));
+    ASSERT_TRUE(readAhead);
+    ASSERT_NE(readAhead->WaitingRuns(), nullptr);
+
+    const auto unpacked = MakeRef<Texture>(atlas.width, atlas.height, PixelFormat::RGBA8, pixels);
+    const Rect figure{0, 0, 30, 47}, wall{31, 0, 30, 47};
+    const std::optional<TightGrid> fromRuns = TightGrid::Of(*readAhead, figure);
+    const std::optional<TightGrid> fromPixels = TightGrid::Of(*unpacked, figure);
+    ASSERT_TRUE(fromRuns && fromPixels);
+    EXPECT_EQ(fromRuns->columns, fromPixels->columns);
+    EXPECT_EQ(fromRuns->rows, fromPixels->rows);
+    EXPECT_EQ(fromRuns->cells, fromPixels->cells);
+    EXPECT_LT(fromRuns->cells.size(), (fromRuns->columns.size() - 1) * (fromRuns->rows.size() - 1));
+    const std::optional<Rect> window = TightGrid::Window(*readAhead, wall);
+    EXPECT_EQ(window, TightGrid::Window(*unpacked, wall));
+    EXPECT_TRUE(window && window->width > 0 && window->width < wall.width / 2);
+    EXPECT_NE(readAhead->WaitingRuns(), nullptr) << "its pixels were given back to be read";
+    EXPECT_TRUE(std::ranges::equal(readAhead->Pixels(), pixels));
+    EXPECT_EQ(readAhead->WaitingRuns(), nullptr);
 }
 
 } // namespace
