@@ -129,3 +129,21 @@ std::optional<PixelRuns::AlphaSpans> PixelRuns::AlphaOtherThan(uint8_t alpha, in
         out.firsts.push_back(static_cast<uint32_t>(out.spans.size()));
     return out;
 }
+
+const PixelRuns::AlphaSpans* PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width) const {
+    for (const Kept& kept : m_Kept) {
+        if (kept.alpha == alpha && kept.width == width)
+            return &kept.spans;
+    }
+    std::optional<AlphaSpans> spans = AlphaOtherThan(alpha, width);
+    if (!spans)
+        return nullptr;
+    return &m_Kept.emplace_back(Kept{alpha, width, std::move(*spans)}).spans;
+}
+
+size_t PixelRuns::HeldBytes() const {
+    size_t bytes = m_Words.size() * sizeof(uint32_t);
+    for (const Kept& kept : m_Kept)
+        bytes += kept.spans.Bytes();
+    return bytes;
+}

@@ -28,10 +28,10 @@ public:
         alphas.m_Alpha = alpha;
         alphas.m_Width = texture.Width();
         if (const PixelRuns* runs = texture.WaitingRuns()) {
-            alphas.m_Spans = runs->AlphaOtherThan(alpha, texture.Width());
+            alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width());
             if (alphas.m_Spans && alphas.m_Spans->firsts.size() == static_cast<size_t>(texture.Height()) + 1)
                 return alphas;
-            alphas.m_Spans.reset();
+            alphas.m_Spans = nullptr;
         }
         alphas.m_Pixels = texture.Pixels();
         if (alphas.m_Pixels.size() < static_cast<size_t>(texture.Width()) * texture.Height() * 4)
@@ -46,9 +46,13 @@ public:
     }
 
     bool AnyWithin(int x0, int x1, int y0, int y1) const {
-        if (m_Spans)
-            return WithinSpans(x0, x1, y0, y1).has_value();
         for (int y = y0; y <= y1; ++y) {
+            if (m_Spans) {
+                const auto [first, after] = SpansWithin(y, x0, x1);
+                if (first != after)
+                    return true;
+                continue;
+            }
             for (int x = x0; x <= x1; ++x) {
                 if (Differs(x, y))
                     return true;
@@ -97,11 +101,7 @@ private:
     std::optional<std::array<int, 4>> WithinSpans(int x0, int x1, int y0, int y1) const {
         int left = x1 + 1, right = x0 - 1, bottom = y1 + 1, top = y0 - 1;
         for (int y = y0; y <= y1; ++y) {
-            const auto begin = m_Spans->spans.begin() + m_Spans->firsts[y];
-            const auto end = m_Spans->spans.begin() + m_Spans->firsts[y + 1];
-            // The first span that ends after x0, and the first that starts after x1.
-            const auto first = std::partition_point(begin, end, [&](const auto& span) { return span.second <= x0; });
-            const auto after = std::partition_point(first, end, [&](const auto& span) { return span.first <= x1; });
+            const auto [first, after] = SpansWithin(y, x0, x1);
             if (first == after)
                 continue;
             left = std::min(left, std::max(first->first, x0));
@@ -114,9 +114,20 @@ private:
         return std::array{left, bottom, right, top};
     }
 
+    /// Row y's spans that meet the texels from x0 to x1: the first that ends after x0, and the first that starts
+    /// after x1.
+    using SpanAt = std::vector<std::pair<int, int>>::const_iterator;
+    std::pair<SpanAt, SpanAt> SpansWithin(int y, int x0, int x1) const {
+        const auto begin = m_Spans->spans.begin() + m_Spans->firsts[y];
+        const auto end = m_Spans->spans.begin() + m_Spans->firsts[y + 1];
+        const auto first = std::partition_point(begin, end, [&](const auto& span) { return span.second <= x0; });
+        return std::pair(first, std::partition_point(first, end, [&](const auto& span) { return span.first <= x1; }));
+    }
+
     uint8_t m_Alpha = 0;
     int m_Width = 0;
-    std::optional<PixelRuns::AlphaSpans> m_Spans;
+    /// Kept with the runs, which the texture holds while the pixels wait as them.
+    const PixelRuns::AlphaSpans* m_Spans = nullptr;
     std::span<const uint8_t> m_Pixels;
 };
 

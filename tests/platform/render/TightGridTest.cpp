@@ -254,6 +254,22 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
             EXPECT_EQ(TightGrid::Window(*waiting, texels), TightGrid::Window(*unpacked, texels)) << picture.what;
         }
         EXPECT_EQ(givenBack, 0) << picture.what << ": the pixels were made to be read";
+        // The pieces that share a picture read its runs once for each alpha, however many they are and in whatever
+        // order they ask.
+        std::vector<const PixelRuns::AlphaSpans*> kept;
+        size_t keptBytes = 0;
+        for (const uint8_t alpha : alphas) {
+            kept.push_back(runs->KeptAlphaOtherThan(alpha, picture.width));
+            ASSERT_NE(kept.back(), nullptr) << picture.what;
+            keptBytes += kept.back()->Bytes();
+        }
+        for (size_t i = 0; i < std::size(alphas); ++i) {
+            EXPECT_EQ(runs->KeptAlphaOtherThan(alphas[i], picture.width), kept[i]) << picture.what;
+            EXPECT_EQ(kept[i]->firsts, runs->AlphaOtherThan(alphas[i], picture.width)->firsts) << picture.what;
+            EXPECT_EQ(kept[i]->spans, runs->AlphaOtherThan(alphas[i], picture.width)->spans) << picture.what;
+        }
+        // What is kept is held with the runs, once for each alpha.
+        EXPECT_EQ(runs->HeldBytes(), held->HeldBytes() + keptBytes) << picture.what;
         EXPECT_FALSE(waiting->Pixels().empty());
         EXPECT_EQ(waiting->WaitingRuns(), nullptr) << picture.what << ": once given back, the pixels are read";
     }
