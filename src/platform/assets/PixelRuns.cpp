@@ -73,3 +73,77 @@ std::vector<uint8_t> PixelRuns::Pixels() const {
     }
     return pixels;
 }
+
+std::optional<PixelRuns::AlphaSpans> PixelRuns::AlphaOtherThan(uint8_t alpha, int width) const {
+    if (width < 1 || m_Pixels % static_cast<size_t>(width) != 0)
+        return std::nullopt;
+    const size_t across = static_cast<size_t>(width), rows = m_Pixels / across;
+    const auto alphaOf = [](uint32_t pixel) {
+        uint8_t bytes[sizeof(pixel)];
+        std::memcpy(bytes, &pixel, sizeof(pixel));
+        return bytes[3];
+    };
+    AlphaSpans out;
+    out.firsts.reserve(rows + 1);
+    // Adds the pixels from `begin` to `end`, counted along the whole picture, a span for each row that they cross,
+    // joined to the row's last span where they meet it.
+    const auto add = [&](size_t begin, size_t end) {
+        while (begin < end) {
+            const size_t row = begin / across, rowEnd = std::min(end, (row + 1) * across);
+            const int from = static_cast<int>(begin - row * across), to = static_cast<int>(rowEnd - row * across);
+            if (out.firsts.size() == row + 1 && out.spans.size() > out.firsts.back() &&
+                out.spans.back().second == from) {
+                out.spans.back().second = to;
+            } else {
+                while (out.firsts.size() <= row)
+                    out.firsts.push_back(static_cast<uint32_t>(out.spans.size()));
+                out.spans.emplace_back(from, to);
+            }
+            begin = rowEnd;
+        }
+    };
+    size_t at = 0;
+    for (size_t i = 0; i < m_Words.size();) {
+        const size_t length = m_Words[i] / 2;
+        if (m_Words[i] % 2 != 0) {
+            if (alphaOf(m_Words[i + 1]) != alpha)
+                add(at, at + length);
+            i += 2;
+        } else {
+            for (size_t k = 0; k < length;) {
+                if (alphaOf(m_Words[i + 1 + k]) == alpha) {
+                    ++k;
+                    continue;
+                }
+                size_t end = k + 1;
+                while (end < length && alphaOf(m_Words[i + 1 + end]) != alpha)
+                    ++end;
+                add(at + k, at + end);
+                k = end;
+            }
+            i += 1 + length;
+        }
+        at += length;
+    }
+    while (out.firsts.size() <= rows)
+        out.firsts.push_back(static_cast<uint32_t>(out.spans.size()));
+    return out;
+}
+
+const PixelRuns::AlphaSpans* PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width) const {
+    for (const Kept& kept : m_Kept) {
+        if (kept.alpha == alpha && kept.width == width)
+            return &kept.spans;
+    }
+    std::optional<AlphaSpans> spans = AlphaOtherThan(alpha, width);
+    if (!spans)
+        return nullptr;
+    return &m_Kept.emplace_back(Kept{alpha, width, std::move(*spans)}).spans;
+}
+
+size_t PixelRuns::HeldBytes() const {
+    size_t bytes = m_Words.size() * sizeof(uint32_t);
+    for (const Kept& kept : m_Kept)
+        bytes += kept.spans.Bytes();
+    return bytes;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 /// A picture's unpacked pixels held as runs of equal pixels and spans of others, for a picture that waits to be drawn:
@@ -16,7 +18,26 @@ public:
 
     /// The pixels as they were given.
     std::vector<uint8_t> Pixels() const;
-    size_t HeldBytes() const { return m_Words.size() * sizeof(uint32_t); }
+
+    /// The pixels whose alpha (each pixel's fourth byte) is not one value, row by row of a picture of rows `width`
+    /// pixels long: row y's spans, left to right and none touching the next, are `spans[firsts[y]]` up to
+    /// `spans[firsts[y + 1]]`, each from its first pixel to the one after its last.
+    struct AlphaSpans {
+        std::vector<uint32_t> firsts;
+        std::vector<std::pair<int, int>> spans;
+
+        size_t Bytes() const { return firsts.size() * sizeof(firsts[0]) + spans.size() * sizeof(spans[0]); }
+    };
+    /// Read from the runs without giving the pixels back: a run's alpha is looked at once, whatever its length, so
+    /// that a picture's clear margins and plates cost what their runs do. None where the pixels do not fill whole rows
+    /// of `width`.
+    std::optional<AlphaSpans> AlphaOtherThan(uint8_t alpha, int width) const;
+    /// As AlphaOtherThan, read once and kept with the runs for the next ask of the same alpha and width: the pieces
+    /// that share a picture (a glow, a frame, dozens of them in a scene) read its runs once. Null where that gives
+    /// none. What is kept goes with the runs, when the picture is first drawn; one thread at a time.
+    const AlphaSpans* KeptAlphaOtherThan(uint8_t alpha, int width) const;
+    /// The runs', and the spans kept with them.
+    size_t HeldBytes() const;
 
 private:
     PixelRuns() = default;
@@ -24,4 +45,11 @@ private:
     /// Each part is a word of its length times two, plus one for a run, then the run's one pixel or the span's pixels.
     std::vector<uint32_t> m_Words;
     size_t m_Pixels = 0;
+    struct Kept {
+        uint8_t alpha;
+        int width;
+        AlphaSpans spans;
+    };
+    /// One for each alpha asked about (a piece asks about two), each where it was put while the runs live.
+    mutable std::list<Kept> m_Kept;
 };

@@ -32,6 +32,8 @@ public:
         else
             m_Prepared = std::move(pixels);
     }
+    /// The runs that the prepared pixels wait as, until they are taken.
+    const PixelRuns* WaitingRuns() const { return m_PreparedRuns ? &*m_PreparedRuns : nullptr; }
     Bytes Take() {
         if (m_PreparedRuns)
             return std::exchange(m_PreparedRuns, std::nullopt)->Pixels();
@@ -76,6 +78,7 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
             unpacker->Prepare();
         texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8,
                                    Texture::PixelSource([unpacker] { return unpacker->Take(); }));
+        texture->SetWaitingRuns([unpacker] { return unpacker->WaitingRuns(); });
     }
     texture->SetName(stored->name);
     texture->SetWrap(picture.repeats ? TextureWrap::Repeat : TextureWrap::Clamp);

@@ -4,6 +4,8 @@
 #include "platform/render/DeviceCopy.h"
 #include "platform/render/PixelBuffer.h"
 
+class PixelRuns;
+
 enum class PixelFormat {
     RGBA8,
     /// One byte of coverage a pixel; samples as white with that alpha.
@@ -76,6 +78,14 @@ class Texture : public Asset {
     /// Whether its pixels can be read without unpacking again what the device already holds, which would cost more
     /// than what is found from them could save.
     bool ArePixelsAtHand() const { return !m_Pixels.empty() || (m_Source && !m_DeviceCopy); }
+    /// For a source that holds its pixels as runs until it is first asked for them: what it holds meanwhile, or null.
+    using RunsView = std::function<const PixelRuns*()>;
+    void SetWaitingRuns(RunsView view) { m_WaitingRuns = std::move(view); }
+    /// The runs that the pixels wait as while they are not in memory, from which what is found from the pixels can be
+    /// read without giving them back; null where there are none.
+    const PixelRuns* WaitingRuns() const {
+        return m_Pixels.empty() && m_Source && m_WaitingRuns ? m_WaitingRuns() : nullptr;
+    }
 
 protected:
     struct NoPixels {};
@@ -101,6 +111,7 @@ private:
     bool m_IsSentAsWritten = false;
     uint64_t m_Edits = 0;
     PixelSource m_Source;
+    RunsView m_WaitingRuns;
     mutable PixelBuffer m_Pixels;
     /// Whether it was given pixels, or made blank: a blank one differs from zero only in the rows since written.
     mutable bool m_WasGiven = false;

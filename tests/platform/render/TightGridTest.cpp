@@ -1,5 +1,12 @@
 #include "platform/render/TightGrid.h"
 
+#include "platform/assets/AssetSet.h"
+#include "platform/assets/PixelRuns.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/StoredPicture.h"
+#include "platform/crypto/Zlib.h"
+#include "platform/render/Sprite.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +122,196 @@ TEST(TightGrid, AWindowHoldsEveryPointThatFilteringDrawsFromTexelsNotOpaque) {
     opaque->Fill(Color::White());
     ASSERT_TRUE(TightGrid::Window(*opaque, {0, 0, 8, 8}));
     EXPECT_EQ(TightGrid::Window(*opaque, {0, 0, 8, 8})->width, 0);
+}
+
+} // namespace
+
+namespace {
+
+/// A picture of `width` x `height` from the colour of each texel, row by row from the bottom.
+struct Picture {
+    const char* what;
+    int width, height;
+    std::function<uint32_t(int x, int y)> texel;
+
+    Bytes Pixels() const {
+        Bytes bytes(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t pixel = texel(x, y);
+                std::memcpy(&bytes[(static_cast<size_t>(y) * width + x) * 4], &pixel, sizeof(pixel));
+            }
+        }
+        return bytes;
+    }
+};
+
+/// A colour of alpha `alpha` (the fourth byte), the rest from `rgb`.
+uint32_t Rgba(uint32_t rgb, uint8_t alpha) {
+    const uint8_t bytes[] = {static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16),
+                             alpha};
+    uint32_t pixel;
+    std::memcpy(&pixel, bytes, sizeof(pixel));
+    return pixel;
+}
+
+uint32_t Hash(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    return h ^ (h >> 12);
+}
+
+TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivingThemBack) {
+    static constexpr uint8_t alphas[] = {0, 0xFF, 0x80};
+    const Picture pictures[] = {
+        {"clear", 40, 24, [](int, int) { return Rgba(0, 0); }},
+        {"opaque", 40, 24, [](int, int) { return Rgba(0x336699, 0xFF); }},
+        {"half alpha", 40, 24, [](int, int) { return Rgba(0x336699, 0x80); }},
+        {"clear margins of changing colour, a plate and a noisy middle", 48, 40,
+         [](int x, int y) {
+             if (x < 6 || x >= 42 || y < 5 || y >= 36)
+                 return Rgba(x < 6 ? 0xFF00FF : 0x00FF00, 0);
+             if (x > 14 && x < 34 && y > 12 && y < 28)
+                 return Hash(x, y);
+             return Rgba(0x336699, 0xFF);
+         }},
+        // Runs of 1 to 9 texels of each alpha, then of another, crossing the ends of rows an odd width apart.
+        {"every run length", 37, 30,
+         [](int x, int y) {
+             const int at = y * 37 + x;
+             int length = 1, start = 0;
+             while (start + length * 3 <= at) {
+                 start += length * 3;
+                 length = length % 9 + 1;
+             }
+             return Rgba(static_cast<uint32_t>(length) * 0x010203u, alphas[(at - start) / length]);
+         }},
+        {"a dot in each corner", 33, 21,
+         [](int x, int y) { return Rgba(0, (x == 0 || x == 32) && (y == 0 || y == 20) ? 0x40 : 0); }},
+        // A row of one texel each, so that every run crosses the ends of rows; and a picture of one row.
+        {"a column", 1, 45, [](int, int y) { return Rgba(0, y > 20 && y < 31 ? 0xFF : y == 8 ? 0x80 : 0); }},
+        {"a row", 45, 1, [](int x, int) { return Rgba(0, x > 20 && x < 31 ? 0xFF : x == 8 ? 0x80 : 0); }},
+        // Noise of every alpha over a third of it, the rest clear, so that it still waits as runs.
+        {"noise", 64, 48,
+         [](int x, int y) {
+             const uint32_t h = Hash(x, y);
+             return y % 3 == 1 ? (h % 4 == 0 ? Rgba(h, 0) : h % 4 == 1 ? Rgba(h, 0xFF) : h) : Rgba(0, 0);
+         }},
+    };
+    for (const Picture& picture : pictures) {
+        const Bytes pixels = picture.Pixels();
+        const std::optional<PixelRuns> held = PixelRuns::Of(pixels);
+        ASSERT_TRUE(held) << picture.what;
+        const auto runs = std::make_shared<PixelRuns>(*held);
+
+        // What the runs say of each alpha, texel by texel, against the pixels.
+        for (const uint8_t alpha : alphas) {
+            const std::optional<PixelRuns::AlphaSpans> spans = runs->AlphaOtherThan(alpha, picture.width);
+            ASSERT_TRUE(spans) << picture.what;
+            ASSERT_EQ(spans->firsts.size(), static_cast<size_t>(picture.height) + 1) << picture.what;
+            for (int y = 0; y < picture.height; ++y) {
+                std::vector<bool> differs(picture.width, false);
+                int end = -1;
+                for (uint32_t i = spans->firsts[y]; i < spans->firsts[y + 1]; ++i) {
+                    const auto [from, to] = spans->spans[i];
+                    EXPECT_TRUE(from > end && from < to && to <= picture.width)
+                        << picture.what << ": row " << y << "'s spans in order, apart and within it";
+                    for (int x = std::max(from, 0); x < std::min(to, picture.width); ++x)
+                        differs[x] = true;
+                    end = to;
+                }
+                for (int x = 0; x < picture.width; ++x) {
+                    EXPECT_EQ(differs[x], pixels[(static_cast<size_t>(y) * picture.width + x) * 4 + 3] != alpha)
+                        << picture.what << " at " << x << ", " << y << " against " << int(alpha);
+                }
+            }
+        }
+
+        // The tight grid and the window, read from the runs and from the pixels, over the whole and parts of it.
+        const auto unpacked = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, pixels);
+        int givenBack = 0;
+        const auto waiting =
+            MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, Texture::PixelSource([&, runs] {
+                                 ++givenBack;
+                                 return runs->Pixels();
+                             }));
+        waiting->SetWaitingRuns([runs] { return runs.get(); });
+        const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
+        const Rect parts[] = {{0, 0, width, height},
+                              {1.5f, 2, width - 3.25f, height - 4},
+                              {0, height / 2, width, 1},
+                              {width - 5, 0.25f, 5, height / 3}};
+        for (const Rect& texels : parts) {
+            const std::optional<TightGrid> fromRuns = TightGrid::Of(*waiting, texels, 5, 4);
+            const std::optional<TightGrid> fromPixels = TightGrid::Of(*unpacked, texels, 5, 4);
+            ASSERT_EQ(fromRuns.has_value(), fromPixels.has_value()) << picture.what;
+            if (fromRuns) {
+                EXPECT_EQ(fromRuns->columns, fromPixels->columns) << picture.what;
+                EXPECT_EQ(fromRuns->rows, fromPixels->rows) << picture.what;
+                EXPECT_EQ(fromRuns->cells, fromPixels->cells) << picture.what;
+            }
+            EXPECT_EQ(TightGrid::Window(*waiting, texels), TightGrid::Window(*unpacked, texels)) << picture.what;
+        }
+        EXPECT_EQ(givenBack, 0) << picture.what << ": the pixels were made to be read";
+        // The pieces that share a picture read its runs once for each alpha, however many they are and in whatever
+        // order they ask.
+        std::vector<const PixelRuns::AlphaSpans*> kept;
+        size_t keptBytes = 0;
+        for (const uint8_t alpha : alphas) {
+            kept.push_back(runs->KeptAlphaOtherThan(alpha, picture.width));
+            ASSERT_NE(kept.back(), nullptr) << picture.what;
+            keptBytes += kept.back()->Bytes();
+        }
+        for (size_t i = 0; i < std::size(alphas); ++i) {
+            EXPECT_EQ(runs->KeptAlphaOtherThan(alphas[i], picture.width), kept[i]) << picture.what;
+            EXPECT_EQ(kept[i]->firsts, runs->AlphaOtherThan(alphas[i], picture.width)->firsts) << picture.what;
+            EXPECT_EQ(kept[i]->spans, runs->AlphaOtherThan(alphas[i], picture.width)->spans) << picture.what;
+        }
+        // What is kept is held with the runs, once for each alpha.
+        EXPECT_EQ(runs->HeldBytes(), held->HeldBytes() + keptBytes) << picture.what;
+        EXPECT_FALSE(waiting->Pixels().empty());
+        EXPECT_EQ(waiting->WaitingRuns(), nullptr) << picture.what << ": once given back, the pixels are read";
+    }
+}
+
+// A picture of the game's files read ahead with its scene waits as runs until it is first drawn: a piece's tight mesh,
+// made as the piece loads, reads the runs and leaves them waiting.
+TEST(TightGrid, APictureReadAheadIsReadFromItsRunsAndStillWaitsAsThem) {
+    // On the left a round figure, soft at its edge, on clear; on the right a wall with a window, as in an atlas.
+    const Picture atlas{"an atlas", 61, 47, [](int x, int y) {
+                            const bool isFigure = x < 30;
+                            const float distance =
+                                std::hypot(static_cast<float>(x - (isFigure ? 15 : 45)), static_cast<float>(y - 23));
+                            const float alpha = isFigure ? Clamp01((12 - distance) / 3) : Clamp01((distance - 3) / 3);
+                            const auto byte = static_cast<uint8_t>(alpha * 255);
+                            return Rgba(byte == 0 || byte == 0xFF ? 0x336699 : Hash(x, y), byte);
+                        }};
+    const Bytes pixels = atlas.Pixels();
+    StoredPicture stored;
+    stored.width = atlas.width;
+    stored.height = atlas.height;
+    stored.pixels = *Zlib::Compress(pixels, 9);
+    AssetSet set("atlas.bin", {{"Atlas", StoredPicture::KIND, ToValue(stored)}});
+    const Ref<Texture> readAhead = AssetAs<Texture>(set.Preload().at(0));
+    ASSERT_TRUE(readAhead);
+    ASSERT_NE(readAhead->WaitingRuns(), nullptr);
+
+    const auto unpacked = MakeRef<Texture>(atlas.width, atlas.height, PixelFormat::RGBA8, pixels);
+    const Rect figure{0, 0, 30, 47}, wall{31, 0, 30, 47};
+    const std::optional<TightGrid> fromRuns = TightGrid::Of(*readAhead, figure);
+    const std::optional<TightGrid> fromPixels = TightGrid::Of(*unpacked, figure);
+    ASSERT_TRUE(fromRuns && fromPixels);
+    EXPECT_EQ(fromRuns->columns, fromPixels->columns);
+    EXPECT_EQ(fromRuns->rows, fromPixels->rows);
+    EXPECT_EQ(fromRuns->cells, fromPixels->cells);
+    EXPECT_LT(fromRuns->cells.size(), (fromRuns->columns.size() - 1) * (fromRuns->rows.size() - 1));
+    const std::optional<Rect> window = TightGrid::Window(*readAhead, wall);
+    EXPECT_EQ(window, TightGrid::Window(*unpacked, wall));
+    EXPECT_TRUE(window && window->width > 0 && window->width < wall.width / 2);
+    EXPECT_NE(readAhead->WaitingRuns(), nullptr) << "its pixels were given back to be read";
+    EXPECT_TRUE(std::ranges::equal(readAhead->Pixels(), pixels));
+    EXPECT_EQ(readAhead->WaitingRuns(), nullptr);
 }
 
 } // namespace
