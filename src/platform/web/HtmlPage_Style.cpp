@@ -31,7 +31,7 @@ a[href], u, ins { text-decoration: underline } a[href] { color: #1a5fb4 }
 s, strike, del { text-decoration: line-through }
 abbr[title], acronym[title] { text-decoration: underline dotted }
 mark { background-color: yellow; color: black }
-ul, ol, menu, dir, dd, blockquote { padding-inline-start: 1.5em }
+ul, ol, menu, dir, dd, blockquote { -tsudoi-start-padding: 1.5em }
 li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
 [list-type=decimal] { list-style-type: decimal }
 [list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }

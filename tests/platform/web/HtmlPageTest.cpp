@@ -2096,6 +2096,29 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding: 0 5px'><li>あ</ol>"), "あ").place.Max().x, 395);
     EXPECT_EQ(ItemOf(Plain("<ol style='padding-inline-start: 50px'><li>あ</ol>"), "あ").place.x, 50);
     EXPECT_EQ(ItemOf(Plain("<ol dir=ltr style='padding-right: 7px'><li>あ</ol>"), "あ").place.x, 30);
+    // A side that the page names by where its lines start or end (`margin-inline-start`, `padding-inline-end`) is
+    // that side in either direction, and comes before the sides that the page's own sheet gives, as in browsers.
+    struct Side {
+        const char* html;
+        float left;
+        float right;
+    };
+    for (const auto& [html, left, right] : {
+             Side{"<p style='margin-inline-start: 20px'>あ", 20, 40},
+             Side{"<p dir=rtl style='margin-inline-start: 20px'>あ", 360, 380},
+             Side{"<p dir=rtl style='margin-inline-end: 20px; text-align: end'>あ", 20, 40},
+             Side{"<p style='padding-inline-end: 20px; text-align: end'>あ", 360, 380},
+             Side{"<p dir=rtl style='padding-inline-start: 20px; padding-inline-end: 10px; text-align: end'>あ", 10,
+                  30},
+             Side{"<ol style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 50, 70},
+             Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
+             Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>",
+                  250, 270},
+         }) {
+        const HtmlPage::Item text = ItemOf(Plain(html), "あ");
+        EXPECT_EQ(text.place.x, left) << html;
+        EXPECT_EQ(text.place.Max().x, right) << html;
+    }
 
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
