@@ -2134,6 +2134,21 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
     EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // A table's `align` floats it to that side, whatever the direction of what holds it, the text beside it.
+    struct Floated {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Floated{"<table align=right style='width: 100px'><tr><td>あ</table>い", 306},
+             // Its cells' text at their right, as their direction sets it.
+             Floated{"<div dir=rtl><table align=left style='width: 100px'><tr><td>あ</table>い</div>", 74},
+             Floated{"<div dir=rtl><table align=right style='width: 100px'><tr><td>あ</table>い</div>", 374},
+         }) {
+        const HtmlPage floated = Plain(html);
+        EXPECT_EQ(ItemOf(floated, "あ").place.x, left) << html;
+        EXPECT_LT(ItemOf(floated, "い").place.y, ItemOf(floated, "あ").place.Max().y) << html;
+    }
     // Its frame's sides and the lines between its cells are those of a left-to-right table mirrored: the side that
     // `lhs` frames, and the cells' edges along the sides that it hides.
     const auto edges = [](const std::string& table, bool mirrored) {
