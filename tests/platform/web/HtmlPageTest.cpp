@@ -2112,8 +2112,8 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
                   30},
              Side{"<ol style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 50, 70},
              Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
-             Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>",
-                  250, 270},
+             Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>", 250,
+                  270},
          }) {
         const HtmlPage::Item text = ItemOf(Plain(html), "あ");
         EXPECT_EQ(text.place.x, left) << html;
@@ -2164,6 +2164,21 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         EXPECT_EQ(edges(fmt::format("<table dir=rtl style='width: 100%' frame={} rules=all>{}", frame, cells), false),
                   edges(fmt::format("<table style='width: 100%' frame={} rules=all>{}", mirror, cells), true))
             << frame;
+    }
+    // A cell that spans to a hidden side has its edge along that side hidden too, in either direction.
+    for (const char* direction : {"ltr", "rtl"}) {
+        const std::vector<Rect> boxes = BoxesOf(Plain(fmt::format(
+            "<table dir={} style='width: 100%' frame=void rules=all><tr><td colspan=2>あ<td rowspan=2>い<tr>"
+            "<td rowspan=2>う<td>え<tr><td colspan=2>お</table>",
+            direction)));
+        ASSERT_FALSE(boxes.empty());
+        const float bottom = std::ranges::max(boxes, {}, [](const Rect& box) { return box.Max().y; }).Max().y;
+        for (const Rect& box : boxes) {
+            if (box.width == 1)
+                EXPECT_TRUE(box.x > 0 && box.Max().x < 400) << direction << ": " << box.x;
+            if (box.height == 1)
+                EXPECT_TRUE(box.y > 0 && box.Max().y < bottom) << direction << ": " << box.y;
+        }
     }
 }
 
