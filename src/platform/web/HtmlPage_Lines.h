@@ -235,6 +235,10 @@ private:
                 return std::nullopt;
             litehtml::css_length length;
             length.fromString(value, predefined);
+            // A padding may not be negative, and browsers drop one that is; the library drew no text beside it.
+            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
+            if (isPadding && !length.is_predefined() && length.val() < 0)
+                return std::nullopt;
             // In pixels, as the library turns each side's length once it is read.
             this->get_document()->cvt_units(length, this->get_font_size());
             return length;

@@ -2110,6 +2110,8 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
              Side{"<p style='padding-inline-end: 20px; text-align: end'>あ", 360, 380},
              Side{"<p dir=rtl style='padding-inline-start: 20px; padding-inline-end: 10px; text-align: end'>あ", 10,
                   30},
+             // A negative padding is none that the page gives, as browsers drop it.
+             Side{"<p style='padding-inline-start: -50px'>あ", 0, 20},
              Side{"<ol style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 50, 70},
              Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
              Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>", 250,
