@@ -386,18 +386,24 @@ private:
         const int columns = m_grid->cols_count();
         // The first column lies along the table's right side where it runs from right to left (`MirrorColumns`).
         const bool isRightToLeft = IsRightToLeft();
-        const int leftmost = isRightToLeft ? columns - 1 : 0;
-        const int rightmost = isRightToLeft ? 0 : columns - 1;
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
+                // A cell lies in the grid where it begins; one that spans reaches a side from there.
                 litehtml::table_cell* const cell = m_grid->cell(column, row);
+                if (!cell || !cell->el)
+                    continue;
+                const bool isFirstColumn = column == 0;
+                const bool isLastColumn = column + std::max(cell->colspan, 1) >= columns;
                 if (row == 0 && m_css_borders.top.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::top);
-                if (row == rows - 1 && m_css_borders.bottom.style == litehtml::border_style_hidden)
+                if (row + std::max(cell->rowspan, 1) >= rows &&
+                    m_css_borders.bottom.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::bottom);
-                if (column == leftmost && m_css_borders.left.style == litehtml::border_style_hidden)
+                if ((isRightToLeft ? isLastColumn : isFirstColumn) &&
+                    m_css_borders.left.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::left);
-                if (column == rightmost && m_css_borders.right.style == litehtml::border_style_hidden)
+                if ((isRightToLeft ? isFirstColumn : isLastColumn) &&
+                    m_css_borders.right.style == litehtml::border_style_hidden)
                     hide(cell, &litehtml::css_borders::right);
             }
         }

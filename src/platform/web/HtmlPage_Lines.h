@@ -159,7 +159,7 @@ public:
         m_LineStart = nullptr;
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
-            if (m_StartPadding)
+            if (m_Sides)
                 PadTheStart(directions.IsRightToLeft(this));
             // The library knows no start or end of a line, and sets both at the left.
             if (m_Align != Align::Given)
@@ -193,7 +193,7 @@ public:
         // is not laid out.
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             TabStop::PlaceStopsAmong(this->m_children, this->shared_from_this());
-            ReadStartPadding();
+            ReadInlineSides();
             const char* const align = this->get_style_property("text-align", true, nullptr);
             const std::string_view given = Strings::Trim(align ? align : "");
             m_Align = given.empty() || Strings::EqualsIgnoreCase(given, "start") ||
@@ -221,25 +221,42 @@ public:
     bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
 
 private:
-    /// The room at the start of its lines that the page's own sheet gives a list (`padding-inline-start`, as HTML's
-    /// rendering rules give it), which the library does not read: at its left, or at its right where its text runs
-    /// from right to left, as browsers give it. A side that the page's own styles pad (`padding-left`, `padding: 0`)
-    /// keeps what they give it, as they come later than that sheet.
-    void ReadStartPadding() {
-        const char* const start = this->get_style_property("padding-inline-start", false, nullptr);
-        if (!start) {
-            m_StartPadding.reset();
+    /// The sides of its box that the page names by where its lines start and end (`padding-inline-start`,
+    /// `margin-inline-end`), and the room at the start of a list's lines that the page's own sheet gives it
+    /// (`-tsudoi-start-padding`, HTML's `padding-inline-start` for lists), none of which the library reads: each at
+    /// its left, or at its right where its text runs from right to left, as browsers give them. A side that the
+    /// page's own styles pad (`padding-left`, `padding: 0`) keeps what they give it over the list's room, as they
+    /// come later than that sheet; a side that the page names by its start or end comes over one named by its left
+    /// or right, as the later of the two does in browsers, where the library keeps no order between them.
+    void ReadInlineSides() {
+        const auto read = [this](const char* name, const char* predefined) -> std::optional<litehtml::css_length> {
+            const char* const value = this->get_style_property(name, false, nullptr);
+            if (!value)
+                return std::nullopt;
+            litehtml::css_length length;
+            length.fromString(value, predefined);
+            // A padding may not be negative, and browsers drop one that is; the library drew no text beside it.
+            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
+            if (isPadding && !length.is_predefined() && length.val() < 0)
+                return std::nullopt;
+            // In pixels, as the library turns each side's length once it is read.
+            this->get_document()->cvt_units(length, this->get_font_size());
+            return length;
+        };
+        InlineSides sides{.listPadding = read("-tsudoi-start-padding", ""),
+                          .startPadding = read("padding-inline-start", ""),
+                          .endPadding = read("padding-inline-end", ""),
+                          .startMargin = read("margin-inline-start", "auto"),
+                          .endMargin = read("margin-inline-end", "auto")};
+        if (!sides.listPadding && !sides.startPadding && !sides.endPadding && !sides.startMargin && !sides.endMargin) {
+            m_Sides.reset();
             return;
         }
-        m_StartPadding.emplace();
-        m_StartPadding->fromString(start);
-        // In pixels, as the library turns each side's length once it is read.
-        this->get_document()->cvt_units(*m_StartPadding, this->get_font_size());
-        const auto given = [this](const char* side, const litehtml::css_length& length) {
-            return this->get_style_property(side, false, nullptr) ? std::optional(length) : std::nullopt;
-        };
-        m_GivenPadding = {given("padding-left", this->m_css_padding.left),
-                          given("padding-right", this->m_css_padding.right)};
+        sides.isPadded = {this->get_style_property("padding-left", false, nullptr) != nullptr,
+                          this->get_style_property("padding-right", false, nullptr) != nullptr};
+        sides.padding = {this->m_css_padding.left, this->m_css_padding.right};
+        sides.margins = {this->m_css_margins.left, this->m_css_margins.right};
+        m_Sides = std::move(sides);
         PadTheStart(false);
     }
 
@@ -269,11 +286,25 @@ private:
         this->m_pos.x += std::max(0, room - this->width());
     }
 
+    /// Its sides named by start and end put on its left and right as its direction sets them (`ReadInlineSides`).
     void PadTheStart(bool isRightToLeft) {
-        litehtml::css_length none;
-        none.fromString("0");
-        this->m_css_padding.left = m_GivenPadding.first.value_or(isRightToLeft ? none : *m_StartPadding);
-        this->m_css_padding.right = m_GivenPadding.second.value_or(isRightToLeft ? *m_StartPadding : none);
+        const InlineSides& sides = *m_Sides;
+        const auto put = [isRightToLeft](litehtml::css_length& left, litehtml::css_length& right,
+                                         const std::pair<litehtml::css_length, litehtml::css_length>& read,
+                                         const std::optional<litehtml::css_length>& start,
+                                         const std::optional<litehtml::css_length>& end) {
+            left = read.first;
+            right = read.second;
+            if (start)
+                (isRightToLeft ? right : left) = *start;
+            if (end)
+                (isRightToLeft ? left : right) = *end;
+        };
+        put(this->m_css_padding.left, this->m_css_padding.right, sides.padding, sides.startPadding, sides.endPadding);
+        put(this->m_css_margins.left, this->m_css_margins.right, sides.margins, sides.startMargin, sides.endMargin);
+        const bool isStartPadded = isRightToLeft ? sides.isPadded.second : sides.isPadded.first;
+        if (sides.listPadding && !sides.startPadding && !isStartPadded)
+            (isRightToLeft ? this->m_css_padding.right : this->m_css_padding.left) = *sides.listPadding;
     }
 
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
@@ -398,10 +429,19 @@ private:
     }
 
     const Joints& m_Joints;
-    /// The room at the start of its lines, where the page's own sheet gives one, and each side's as the page's own
-    /// styles give it (`ReadStartPadding`).
-    std::optional<litehtml::css_length> m_StartPadding;
-    std::pair<std::optional<litehtml::css_length>, std::optional<litehtml::css_length>> m_GivenPadding;
+    struct InlineSides {
+        std::optional<litehtml::css_length> listPadding;
+        std::optional<litehtml::css_length> startPadding;
+        std::optional<litehtml::css_length> endPadding;
+        std::optional<litehtml::css_length> startMargin;
+        std::optional<litehtml::css_length> endMargin;
+        /// Whether the page's own styles pad its left and right; and those sides as the library read them.
+        std::pair<bool, bool> isPadded;
+        std::pair<litehtml::css_length, litehtml::css_length> padding;
+        std::pair<litehtml::css_length, litehtml::css_length> margins;
+    };
+    /// Where the page names a side by its start or end, or its own sheet gives a list room (`ReadInlineSides`).
+    std::optional<InlineSides> m_Sides;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;

@@ -31,7 +31,7 @@ a[href], u, ins { text-decoration: underline } a[href] { color: #1a5fb4 }
 s, strike, del { text-decoration: line-through }
 abbr[title], acronym[title] { text-decoration: underline dotted }
 mark { background-color: yellow; color: black }
-ul, ol, menu, dir, dd, blockquote { padding-inline-start: 1.5em }
+ul, ol, menu, dir, dd, blockquote { -tsudoi-start-padding: 1.5em }
 li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
 [list-type=decimal] { list-style-type: decimal }
 [list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
@@ -46,6 +46,7 @@ center table:not([align]), div[align=center] table:not([align]), div[align=middl
 td[align=center] table:not([align]), th[align=center] table:not([align]) { margin-left: auto; margin-right: auto }
 div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
   margin-left: auto; margin-right: 0 }
+table[align=left] { float: left } table[align=right] { float: right }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
 h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
   text-align: center }

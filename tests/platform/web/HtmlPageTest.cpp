@@ -2096,6 +2096,31 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_EQ(ItemOf(Plain("<ol dir=rtl style='padding: 0 5px'><li>あ</ol>"), "あ").place.Max().x, 395);
     EXPECT_EQ(ItemOf(Plain("<ol style='padding-inline-start: 50px'><li>あ</ol>"), "あ").place.x, 50);
     EXPECT_EQ(ItemOf(Plain("<ol dir=ltr style='padding-right: 7px'><li>あ</ol>"), "あ").place.x, 30);
+    // A side that the page names by where its lines start or end (`margin-inline-start`, `padding-inline-end`) is
+    // that side in either direction, and comes before the sides that the page's own sheet gives, as in browsers.
+    struct Side {
+        const char* html;
+        float left;
+        float right;
+    };
+    for (const auto& [html, left, right] : {
+             Side{"<p style='margin-inline-start: 20px'>あ", 20, 40},
+             Side{"<p dir=rtl style='margin-inline-start: 20px'>あ", 360, 380},
+             Side{"<p dir=rtl style='margin-inline-end: 20px; text-align: end'>あ", 20, 40},
+             Side{"<p style='padding-inline-end: 20px; text-align: end'>あ", 360, 380},
+             Side{"<p dir=rtl style='padding-inline-start: 20px; padding-inline-end: 10px; text-align: end'>あ", 10,
+                  30},
+             // A negative padding is none that the page gives, as browsers drop it.
+             Side{"<p style='padding-inline-start: -50px'>あ", 0, 20},
+             Side{"<ol style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 50, 70},
+             Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
+             Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>", 250,
+                  270},
+         }) {
+        const HtmlPage::Item text = ItemOf(Plain(html), "あ");
+        EXPECT_EQ(text.place.x, left) << html;
+        EXPECT_EQ(text.place.Max().x, right) << html;
+    }
 
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
@@ -2111,6 +2136,21 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
     EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // A table's `align` floats it to that side, whatever the direction of what holds it, the text beside it.
+    struct Floated {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Floated{"<table align=right style='width: 100px'><tr><td>あ</table>い", 306},
+             // Its cells' text at their right, as their direction sets it.
+             Floated{"<div dir=rtl><table align=left style='width: 100px'><tr><td>あ</table>い</div>", 74},
+             Floated{"<div dir=rtl><table align=right style='width: 100px'><tr><td>あ</table>い</div>", 374},
+         }) {
+        const HtmlPage floated = Plain(html);
+        EXPECT_EQ(ItemOf(floated, "あ").place.x, left) << html;
+        EXPECT_LT(ItemOf(floated, "い").place.y, ItemOf(floated, "あ").place.Max().y) << html;
+    }
     // Its frame's sides and the lines between its cells are those of a left-to-right table mirrored: the side that
     // `lhs` frames, and the cells' edges along the sides that it hides.
     const auto edges = [](const std::string& table, bool mirrored) {
@@ -2126,6 +2166,21 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         EXPECT_EQ(edges(fmt::format("<table dir=rtl style='width: 100%' frame={} rules=all>{}", frame, cells), false),
                   edges(fmt::format("<table style='width: 100%' frame={} rules=all>{}", mirror, cells), true))
             << frame;
+    }
+    // A cell that spans to a hidden side has its edge along that side hidden too, in either direction.
+    for (const char* direction : {"ltr", "rtl"}) {
+        const std::vector<Rect> boxes = BoxesOf(Plain(fmt::format(
+            "<table dir={} style='width: 100%' frame=void rules=all><tr><td colspan=2>あ<td rowspan=2>い<tr>"
+            "<td rowspan=2>う<td>え<tr><td colspan=2>お</table>",
+            direction)));
+        ASSERT_FALSE(boxes.empty());
+        const float bottom = std::ranges::max(boxes, {}, [](const Rect& box) { return box.Max().y; }).Max().y;
+        for (const Rect& box : boxes) {
+            if (box.width == 1)
+                EXPECT_TRUE(box.x > 0 && box.Max().x < 400) << direction << ": " << box.x;
+            if (box.height == 1)
+                EXPECT_TRUE(box.y > 0 && box.Max().y < bottom) << direction << ": " << box.y;
+        }
     }
 }
 
