@@ -89,7 +89,7 @@ Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildMngID(int64_t mngID)
     return FindFirst(m_BuildObjectDatas, [=](const auto& building) { return building->m_ManageID == mngID; });
 }
 
-Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildMngID(int64_t mngID, int& hint) const {
+Ref<BuildObjectData> UserTownData::GetBuildObjectDataAtBuildMngID(int64_t mngID, FoundLast& hint) const {
     return FindFoundLast(m_BuildObjectDatas, hint, [=](const auto& building) { return building->m_ManageID == mngID; });
 }
 

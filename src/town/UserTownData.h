@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/TownEnums.h"
 #include "town/UserTownObjectData.h"
 
@@ -74,7 +75,7 @@ public:
     Ref<BuildObjectData> GetBuildObjectDataAtBuildPointIndex(int point) const;
     Ref<BuildObjectData> GetBuildObjectDataAtBuildMngID(int64_t mngID) const;
     /// The same, tried first where `hint` says the caller found it last (see FindFoundLast).
-    Ref<BuildObjectData> GetBuildObjectDataAtBuildMngID(int64_t mngID, int& hint) const;
+    Ref<BuildObjectData> GetBuildObjectDataAtBuildMngID(int64_t mngID, FoundLast& hint) const;
     void AddBuildObjectData(Ref<BuildObjectData> building) { m_BuildObjectDatas.push_back(std::move(building)); }
     void RemoveBuildObjectDataAtBuildPointIndex(int point);
     void RemoveBuildObjectDataAtIndex(int index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/TownServerForm.h"
 #include "town/UserScheduleData.h"
 
@@ -42,7 +43,7 @@ void TownGridDataReConnection(const std::vector<int64_t>& mngIDs);
 
 Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID);
 /// The same for a caller who asks each frame, tried first where `hint` says it found it last.
-Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID, int& hint);
+Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID, FoundLast& hint);
 Ref<UserTownData::BuildObjectData> GetTownPointToBuildData(int point);
 /// The management id of the first owned facility of that object, or -1.
 int64_t GetStoreTownObj(int objID);

@@ -39,7 +39,7 @@ bool FillDropInfo(CommonLogic::DropItemInfo& info, const Ref<Building>& building
 Ref<Building> GetTownBuildData(int64_t mngID) {
     return PlayersTown().GetBuildObjectDataAtBuildMngID(mngID);
 }
-Ref<Building> GetTownBuildData(int64_t mngID, int& hint) {
+Ref<Building> GetTownBuildData(int64_t mngID, FoundLast& hint) {
     return PlayersTown().GetBuildObjectDataAtBuildMngID(mngID, hint);
 }
 Ref<Building> GetTownPointToBuildData(int point) {

@@ -133,8 +133,8 @@ TEST_F(FieldMap, ABuildingAskedForEveryFrameIsTheOneItsIdNamesWhateverTheTownBec
     map.SetUpTownData();
     // Each id asked for through its own hint, as each building's view asks, after each change to the town.
     constexpr int64_t IDS[] = {1, 2, 3, 4, 5, 9};
-    std::map<int64_t, int> recordHints;
-    std::map<int64_t, int> fieldHints;
+    std::map<int64_t, FoundLast> recordHints;
+    std::map<int64_t, FoundLast> fieldHints;
     const auto check = [&](std::string_view after) {
         SCOPED_TRACE(after);
         for (const int64_t id : IDS) {
@@ -175,4 +175,23 @@ TEST_F(FieldMap, ABuildingAskedForEveryFrameIsTheOneItsIdNamesWhateverTheTownBec
     }
     EXPECT_EQ(map.GetFieldBuildState(9, fieldHints[9])->m_BuildPoint, TownUtility::MakeBuildContentID(3));
     EXPECT_FALSE(map.GetFieldBuildState(1, fieldHints[1]));
+}
+
+TEST_F(FieldMap, TwoBuildingsGivenOneIdByTheServerAreFoundAsASearchFindsThemAfterOneBeforeThemGoes) {
+    // A grid read from the server may list one id twice; whatever went before them, the first of the two is found.
+    FieldBuildCmdQue commands;
+    FieldBuildMap map(commands);
+    UserTownData& grid = *player.GetUserTownData();
+    for (const auto& [area, id] : {std::pair{1, 1}, {2, 2}, {3, 2}}) {
+        grid.AddBuildObjectData(
+            MakeRef<UserTownData::BuildObjectData>(TownUtility::MakeBuildContentID(area), 100, true, 0, id, 0));
+    }
+    map.SetUpTownData();
+    FoundLast record;
+    FoundLast building;
+    ASSERT_EQ(grid.GetBuildObjectDataAtBuildMngID(2, record), grid.GetBuildObjectDataAtBuildMngID(2));
+    ASSERT_EQ(map.GetFieldBuildState(2, building), map.GetFieldBuildState(2));
+    map.RemoveTownBuildObject(-1, TownUtility::MakeBuildContentID(1), {});
+    EXPECT_EQ(grid.GetBuildObjectDataAtBuildMngID(2, record)->m_BuildPointIndex, TownUtility::MakeBuildContentID(2));
+    EXPECT_EQ(map.GetFieldBuildState(2, building)->m_BuildPoint, TownUtility::MakeBuildContentID(2));
 }

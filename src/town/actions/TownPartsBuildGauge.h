@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/actions/TownPartsActionPakage.h"
 
 class CcatFileHelper;
@@ -60,7 +61,7 @@ private:
     Handle<TownBuilder> m_Builder;
     int64_t m_ManageID;
     /// Where the player's record of the building was found last.
-    int m_RecordHint = -1;
+    FoundLast m_RecordHint;
     /// Milliseconds of the whole build.
     int64_t m_MaxTime = 0;
     float m_Time = 0;

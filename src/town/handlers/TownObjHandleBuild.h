@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/TownEnums.h"
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/handlers/TownObjModelHandle.h"
@@ -87,5 +88,5 @@ private:
     Handle<TownBuildLvInfo> m_LvInfo;
     eState m_State = eState::Init;
     /// Where the field's building for m_ManageID was found last: it is asked for every frame.
-    int m_FieldHint = -1;
+    FoundLast m_FieldHint;
 };

@@ -67,7 +67,7 @@ Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildState(int64_t manageID) con
     return FindFirst(m_BuildList, [manageID](const auto& b) { return b->m_UserMngID == manageID; });
 }
 
-Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildState(int64_t manageID, int& hint) const {
+Ref<FieldObjHandleBuild> FieldBuildMap::GetFieldBuildState(int64_t manageID, FoundLast& hint) const {
     return FindFoundLast(m_BuildList, hint, [manageID](const auto& b) { return b->m_UserMngID == manageID; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/UserTownData.h"
 #include "town/field/map/FieldBuildCmdQue.h"
 #include "town/field/map/FieldBuildMapReq.h"
@@ -22,7 +23,7 @@ public:
     Ref<FieldObjHandleBuild> GetBuildPointState(int64_t manageID) const { return GetFieldBuildState(manageID); }
     Ref<FieldObjHandleBuild> GetFieldBuildState(int64_t manageID) const;
     /// The same, tried first where `hint` says the caller found it last (see FindFoundLast).
-    Ref<FieldObjHandleBuild> GetFieldBuildState(int64_t manageID, int& hint) const;
+    Ref<FieldObjHandleBuild> GetFieldBuildState(int64_t manageID, FoundLast& hint) const;
     Ref<FieldObjHandleBuild> GetFieldBuildPointState(int point) const;
     const std::vector<Ref<FieldObjHandleBuild>>& Buildings() const { return m_BuildList; }
 

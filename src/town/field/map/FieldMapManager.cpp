@@ -314,7 +314,7 @@ Ref<FieldObjHandleBuild> FieldMapManager::GetBuildState(int64_t manageID) {
     return Inst() && Inst()->m_BuildMap ? Inst()->m_BuildMap->GetFieldBuildState(manageID) : nullptr;
 }
 
-Ref<FieldObjHandleBuild> FieldMapManager::GetBuildState(int64_t manageID, int& hint) {
+Ref<FieldObjHandleBuild> FieldMapManager::GetBuildState(int64_t manageID, FoundLast& hint) {
     return Inst() && Inst()->m_BuildMap ? Inst()->m_BuildMap->GetFieldBuildState(manageID, hint) : nullptr;
 }
 

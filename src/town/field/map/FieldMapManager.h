@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/field/map/FieldBuildMap.h"
 #include "town/field/map/FieldObjHandleChara.h"
 #include "town/field/map/FieldSceneLinks.h"
@@ -34,7 +35,7 @@ public:
     static void EntryBuildState(int64_t manageID, FeedBackResultCallback callback);
     static Ref<FieldObjHandleBuild> GetBuildState(int64_t manageID);
     /// The same for a caller who asks each frame, tried first where `hint` says it found it last.
-    static Ref<FieldObjHandleBuild> GetBuildState(int64_t manageID, int& hint);
+    static Ref<FieldObjHandleBuild> GetBuildState(int64_t manageID, FoundLast& hint);
     static Ref<FieldObjHandleChara> GetCharaState(int64_t manageID);
     static void RefreshManageChara(CharaBuildState callback);
     static void AddTownBuildObject(int point, int objID, int64_t manageID);

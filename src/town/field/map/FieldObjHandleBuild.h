@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/FoundLast.h"
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/field/net/IFldNetComModule.h"
 
@@ -69,6 +70,6 @@ private:
     FeedBackResultCallback m_Callback;
     std::vector<StackEventQue> m_StackQue;
     /// Where the player's record of this building was found last.
-    mutable int m_RecordHint = -1;
+    mutable FoundLast m_RecordHint;
     int16_t m_StackQueNum = 0;
 };
