@@ -207,7 +207,7 @@ Rect Canvas::PixelRect() const {
 
 void Canvas::FitToScreen() {
     // Also for a nested canvas, whose fields are read once it is a root.
-    m_Fitted.reset();
+    Unfit();
     RootCanvas()->FitRoot();
 }
 
@@ -235,9 +235,15 @@ bool Canvas::IsStillFitted() const {
     return node.AnchorMin() == CENTRE && node.AnchorMax() == CENTRE;
 }
 
+void Canvas::Unfit() {
+    m_Fitted.reset();
+    ++m_Unfits;
+}
+
 void Canvas::FitRoot() {
     ++fits;
     m_Fitted.reset();
+    const uint64_t unfits = m_Unfits;
     const CanvasMode mode = RootMode();
     if (mode == CanvasMode::World) {
         return;
@@ -258,9 +264,13 @@ void Canvas::FitRoot() {
         PlaceOnce({size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
                    ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y});
     }
-    // Kept only for a placement kept, which a live canvas has, and a camera that hears of its changes.
-    if (m_Placed && (mode != CanvasMode::Camera || seen.isCameraLive)) {
+    // Kept only for a placement kept, which a live canvas has, and a camera that hears of its changes; and not when
+    // the placement's hooks changed a field of the canvas or of its scaler (or fitted it again, with what the rest of
+    // this fit then overwrote): its own rectangle's changes aside, what it is told of during the fit is fitted next.
+    if (m_Placed && m_Unfits == unfits && (mode != CanvasMode::Camera || seen.isCameraLive)) {
         m_Fitted = seen;
+    } else {
+        m_Fitted.reset();
     }
 }
 
@@ -392,6 +402,6 @@ void CanvasScaler::Refit() {
 
 void CanvasScaler::Unfit() {
     if (const auto canvas = GetComponent<Canvas>()) {
-        canvas->m_Fitted.reset();
+        canvas->Unfit();
     }
 }

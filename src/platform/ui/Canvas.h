@@ -78,7 +78,7 @@ public:
     /// only after a change of the screen, of the camera's view, of the canvas, its scaler, its node or one above it.
     static inline int64_t fits = 0;
 
-    void OnFieldsSet() override { m_Fitted.reset(); }
+    void OnFieldsSet() override { Unfit(); }
 
 private:
     friend class CanvasScaler;
@@ -144,6 +144,9 @@ private:
     Fitted Seen(CanvasMode mode) const;
     /// Whether a fit now would find everything that it reads as the last left it, and so leave the node as it is.
     bool IsStillFitted() const;
+    /// Told of a change of what the fit reads, other than its own placement's: the next fit looks again, and so does
+    /// the one after a fit that it reached in its hooks.
+    void Unfit();
 
     CanvasMode m_Mode = CanvasMode::Overlay;
     Handle<Camera> m_Camera;
@@ -165,6 +168,8 @@ private:
     /// node, its fields, its scaler's fields and enabling, and every fit asked for (its own enabling, its setters). A
     /// move of its node or one above, a new parent too, is `m_IsMoved`; a disabled canvas is not fitted.
     std::optional<Fitted> m_Fitted;
+    /// Counts the calls of `Unfit`, so that a fit can tell whether its placement's hooks made one.
+    uint64_t m_Unfits = 0;
 };
 
 /// Scales the root canvas on its node, so that a layout made for one screen size suits all.

@@ -393,6 +393,39 @@ TEST(Canvas, AFitReachesTheRootsThatItsOwnHooksMakeAndNotThoseTheyDestroy) {
     EXPECT_TRUE(IsNear(holder->GetNode()->Size(), Screen::Size()));
 }
 
+TEST(Canvas, AChangeThatAHookMakesInsideTheFitIsFittedInTheFramesAfter) {
+    // The hooks that a placement runs may change what the fit reads and is told of: the fit that ran them does not
+    // take its reading as still holding.
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    const std::pair<std::string_view, std::function<void(Canvas&)>> changes[] = {
+        {"the scaler switched off", [](Canvas& canvas) { canvas.GetComponent<CanvasScaler>()->SetEnabled(false); }},
+        {"the scale's reference",
+         [](Canvas& canvas) { canvas.GetComponent<CanvasScaler>()->SetReferenceResolution({800, 600}); }},
+        {"the plane's distance", [](Canvas& canvas) { canvas.SetPlaneDistance(30); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Screen::SetSize(2668, 1500);
+        const auto canvas = MakeCanvas();
+        canvas->SetMode(CanvasMode::Camera);
+        canvas->SetCamera(camera);
+        const auto scaler = canvas->GetNode()->AddComponent<CanvasScaler>();
+        const auto hook = canvas->GetNode()->AddComponent<RectHook>();
+        RunFrames();
+        hook->change = [&, change] { change(*canvas); };
+        Screen::SetSize(2001, 1500);
+        RunFrames(2);
+        ASSERT_FALSE(hook->change) << what << ": the hook ran in the fit";
+        const Node& node = *canvas->GetNode();
+        const float factor = scaler->IsEnabled() ? scaler->ScaleFor(Screen::Size()) : 1;
+        const Node& eye = *camera->GetNode();
+        EXPECT_TRUE(IsNear(node.Size(), Screen::Size() / factor, 1e-2f)) << what;
+        EXPECT_TRUE(IsNear(node.Position(), eye.Position() + eye.Forward() * canvas->PlaneDistance(), 1e-2f)) << what;
+        const float viewHeight = 2 * canvas->PlaneDistance() * std::tan(camera->FieldOfView() * DEG_TO_RAD / 2);
+        EXPECT_NEAR(node.Size().y * node.WorldScale().y, viewHeight, 1e-3f) << what;
+        canvas->GetNode()->DestroyNow();
+    }
+}
+
 TEST(Canvas, RaycastGivesTheTopmostFirst) {
     const Rect place{0, 0, 100, 100};
     const auto high = MakeCanvas(5);
