@@ -135,6 +135,7 @@ void ClipPlayer::Rebind() {
 
 void ClipPlayer::Bind(ClipState& state) {
     state.m_Bindings.emplace();
+    state.m_BoundClip = state.clip;
     const ClipKeys& layout = state.clip->Keys();
     for (size_t i = 0; i < state.clip->tracks.size(); ++i) {
         const ClipTrack& track = state.clip->tracks[i];
@@ -195,7 +196,7 @@ void ClipPlayer::Sample(std::optional<float> advanceBy) {
         }
     }
     const bool isBound = std::all_of(m_Sampling.begin(), m_Sampling.end(),
-                                     [](const Sampled& sampled) { return sampled.state->m_Bindings; });
+                                     [](const Sampled& sampled) { return sampled.state->IsBound(); });
     // Clips that stand still (held at an end, paused, their weights settled) give what they gave last time: the
     // curves are not read again, and the channels write what they gathered then, which is nothing while their nodes
     // still hold it, and puts back a value that something else changed since.
@@ -205,7 +206,7 @@ void ClipPlayer::Sample(std::optional<float> advanceBy) {
         }
         for (const Sampled& sampled : m_Sampling) {
             ClipState& state = *sampled.state;
-            if (!state.m_Bindings) {
+            if (!state.IsBound()) {
                 Bind(state);
             }
             for (ClipState::Binding& binding : *state.m_Bindings) {

@@ -37,7 +37,13 @@ private:
     float WrappedTime() const;
     void FadeTo(float target, float seconds);
 
+    /// Whether its bindings were made for the clip it has now.
+    bool IsBound() const { return m_Bindings && m_BoundClip == clip; }
+
     std::optional<std::vector<Binding>> m_Bindings;
+    /// The clip whose layout the bindings read, held so that they stay sound while `clip` is given another until the
+    /// state is bound again.
+    Ref<AnimationClip> m_BoundClip;
     float m_TargetWeight = 0;
     /// Weight a second; 0 when it is not fading.
     float m_FadeRate = 0;

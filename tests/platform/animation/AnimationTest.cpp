@@ -347,3 +347,51 @@ TEST(ClipPlayer, StatesOutOfTheirLayersOrderAreMovedOnInTheirOwnOrderAndThenSort
     // The first round's events in the order the states were added, the next in their layers' from the top down.
     EXPECT_EQ(lamp->heard, (std::vector<int>{0, 2, 1, 2, 1, 0}));
 }
+
+TEST(ClipPlayer, TheFrameThatPutsStatesInTheirLayersOrderPosesThemFromTheTopDown) {
+    const Handle<Node> node = Node::Create("Node");
+    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+    player->AddClip(MakeClip("position.x", 1, 1, WrapMode::Loop), "low");
+    player->AddClip(MakeClip("position.x", 5, 5, WrapMode::Loop), "high")->layer = 1;
+    player->Play("low");
+    player->Play("high");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 5);
+    // Raised above it while both play, the other takes the pose on that very frame.
+    player->State("low")->layer = 2;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 1);
+}
+
+TEST(ClipPlayer, AStateGivenAnotherClipWhilePlayingPlaysThatClip) {
+    const Handle<Node> node = Node::Create("Node");
+    const Handle<Node> arm = Node::Create("Arm", node);
+    const Handle<Node> leg = Node::Create("Leg", node);
+    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+    const auto wave = MakeRef<AnimationClip>();
+    wave->tracks = {{"Arm", "position.x", Curve::Linear(0, 0, 1, 1)}};
+    wave->wrapMode = WrapMode::Loop;
+    const Ref<ClipState> state = player->AddClip(wave, "move");
+    player->Play("move");
+    RunSeconds(0.5f);
+    ASSERT_NEAR(arm->LocalPosition().x, 0.5f, 0.05f);
+
+    // Another shape of clip: more tracks, on a joint the first did not move, and keys of their own.
+    const auto kick = MakeRef<AnimationClip>();
+    kick->tracks = {{"Leg", "position.y", Curve::Linear(0, 5, 1, 6)},
+                    {"Arm", "position.x", {{{0, 10}, {0.5f, 20}, {1, 10}}}},
+                    {"Arm", "position.z", {{{0, 3}}}}};
+    kick->wrapMode = WrapMode::Loop;
+    state->clip = kick;
+    RunFrames(1);
+    const float moment = state->time - std::floor(state->time);
+    EXPECT_EQ(leg->LocalPosition().y, kick->tracks[0].curve.Evaluate(moment));
+    EXPECT_EQ(arm->LocalPosition().x, kick->tracks[1].curve.Evaluate(moment));
+    EXPECT_EQ(arm->LocalPosition().z, 3);
+
+    // And back to the first, whose one track plays again; the joint that only the second moved stays where it was.
+    state->clip = wave;
+    RunFrames(1);
+    EXPECT_EQ(arm->LocalPosition().x, wave->tracks[0].curve.Evaluate(state->time - std::floor(state->time)));
+    EXPECT_EQ(leg->LocalPosition().y, kick->tracks[0].curve.Evaluate(moment));
+}
