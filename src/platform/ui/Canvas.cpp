@@ -226,8 +226,8 @@ Canvas::Fitted Canvas::Seen(CanvasMode mode) const {
 bool Canvas::IsStillFitted() const {
     // The rest of what the fit reads tells the canvas of each change: its node's place, size and pivot and the
     // places of the nodes above (OnMoved, OnRectChanged; a new parent moves it), its own fields, its scaler's fields
-    // and enabling. A change of the node's anchors alone, which moves and resizes nothing, tells nothing: they are read,
-    // and every placement leaves them at the centre.
+    // and enabling. A change of the node's anchors alone, which moves and resizes nothing, tells nothing: they are
+    // read, and every placement leaves them at the centre.
     if (!m_Fitted || m_IsMoved || !(*m_Fitted == Seen(RootMode()))) {
         return false;
     }

@@ -268,7 +268,11 @@ TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMomentOfEveryWayOf
         {{{0, 2, 0, STEP}, {0.375f, 5, STEP, STEP}, {1, 5, 0, 0}}},
         oneValueBySlopes,
         Curve::EaseInOut(0.25f, -1, 0.875f, 7),
-        {{{0, 0, 0, 1}, {0.125f, 1, 2, -3}, {0.3125f, -2, 0, 0}, {0.375f, 4, 1, 1}, {0.8125f, 0.5f, -1, 0},
+        {{{0, 0, 0, 1},
+          {0.125f, 1, 2, -3},
+          {0.3125f, -2, 0, 0},
+          {0.375f, 4, 1, 1},
+          {0.8125f, 0.5f, -1, 0},
           {1.25f, 3, 0, 0}}},
     };
     constexpr float LENGTH = 1.25f;
@@ -288,7 +292,10 @@ TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMomentOfEveryWayOf
         {"played once, twice as fast", WrapMode::Once, 2, 1.0f / 30, {0}},
         {"backwards on the keys, held before the start", WrapMode::ClampForever, -1, 1.0f / 16, {LENGTH}},
         {"looped backwards", WrapMode::Loop, -1, 1.0f / 30, {LENGTH}},
-        {"stood still, the clock set by hand", WrapMode::ClampForever, 0, 1.0f / 30,
+        {"stood still, the clock set by hand",
+         WrapMode::ClampForever,
+         0,
+         1.0f / 30,
          {0.9f, 0.9f, 0.05f, 0.375f, 0.37f, 0.3125f, 1.3f, 0, 0.4f, 0.4f, LENGTH, -0.5f}},
     };
     bool isBlendNotExact = false;

@@ -190,8 +190,12 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
         {"a dot in each corner", 33, 21,
          [](int x, int y) { return Rgba(0, (x == 0 || x == 32) && (y == 0 || y == 20) ? 0x40 : 0); }},
         // A row of one texel each, so that every run crosses the ends of rows; and a picture of one row.
-        {"a column", 1, 45, [](int, int y) { return Rgba(0, y > 20 && y < 31 ? 0xFF : y == 8 ? 0x80 : 0); }},
-        {"a row", 45, 1, [](int x, int) { return Rgba(0, x > 20 && x < 31 ? 0xFF : x == 8 ? 0x80 : 0); }},
+        {"a column", 1, 45, [](int, int y) { return Rgba(0, y > 20 && y < 31 ? 0xFF
+                                                            : y == 8         ? 0x80
+                                                                             : 0); }},
+        {"a row", 45, 1, [](int x, int) { return Rgba(0, x > 20 && x < 31 ? 0xFF
+                                                         : x == 8         ? 0x80
+                                                                          : 0); }},
         // Noise of every alpha over a third of it, the rest clear, so that it still waits as runs.
         {"noise", 64, 48,
          [](int x, int y) {

@@ -913,7 +913,8 @@ TEST_F(CanvasDrawing, ATextWhoseBoxChangedBesideAHiddenPageThatHoldsEveryPlotSho
             if (drawn > box)
                 outside.push_back(frame);
         }
-        EXPECT_TRUE(std::ranges::all_of(outside, [](int frame) { return frame <= static_cast<int>(Text::STALE_FRAMES); }))
+        EXPECT_TRUE(
+            std::ranges::all_of(outside, [](int frame) { return frame <= static_cast<int>(Text::STALE_FRAMES); }))
             << "frames that drew its old mesh: " << testing::PrintToString(outside);
         // Its new glyphs, nearly as large as the page's, found no room at first.
         EXPECT_FALSE(outside.empty()) << "drawn at once";

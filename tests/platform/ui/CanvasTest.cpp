@@ -157,8 +157,8 @@ FIELDS(Changer);
 void WriteByClip(const Handle<Node>& node, const char* property, float value) {
     const auto clip = MakeRef<AnimationClip>();
     clip->tracks = {{"", property, Curve::Linear(0, value, 1, value)}};
-    const auto player = node->GetComponent<ClipPlayer>() ? node->GetComponent<ClipPlayer>()
-                                                         : node->AddComponent<ClipPlayer>();
+    const auto player =
+        node->GetComponent<ClipPlayer>() ? node->GetComponent<ClipPlayer>() : node->AddComponent<ClipPlayer>();
     player->AddClip(clip, property)->speed = 0;
     player->Play(property);
 }
@@ -187,9 +187,9 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
         const auto scale = fitted.GetComponent<CanvasScaler>();
         if (fitted.Mode() == CanvasMode::Camera) {
             const Node& eye = *camera->GetNode();
-            const float viewHeight = camera->IsOrthographic()
-                                         ? 2 * camera->OrthographicSize()
-                                         : 2 * fitted.PlaneDistance() * std::tan(camera->FieldOfView() * DEG_TO_RAD / 2);
+            const float viewHeight = camera->IsOrthographic() ? 2 * camera->OrthographicSize()
+                                                              : 2 * fitted.PlaneDistance() *
+                                                                    std::tan(camera->FieldOfView() * DEG_TO_RAD / 2);
             const Vector2 whole = camera->TargetTexture() ? camera->TargetTexture()->Size() : Screen::Size();
             const float factor = scale && scale->IsEnabled() ? scale->ScaleFor(whole) : 1;
             return IsNear(node.Position(), eye.Position() + eye.Forward() * fitted.PlaneDistance(), 1e-2f) &&
@@ -272,15 +272,24 @@ TEST(Canvas, ARootUnderAParentIsPlacedAgainInTheFrameOfEachChangeAboveIt) {
          [&] {
              camera->GetNode()->SetPosition({3, 4, -5});
          }},
-        {"the camera turned", [&] { camera->GetNode()->SetEulerAngles({10, 30, 0}); }},
-        {"the camera's parent moved", [&] { rig->SetLocalPosition({1, 2, 3}); }},
+        {"the camera turned",
+         [&] {
+             camera->GetNode()->SetEulerAngles({10, 30, 0});
+         }},
+        {"the camera's parent moved",
+         [&] {
+             rig->SetLocalPosition({1, 2, 3});
+         }},
         {"the camera's field of view", [&] { camera->SetFieldOfView(40); }},
         {"the camera's field of view written by a clip",
          [&] { WriteByClip(camera->GetNode(), "Camera.m_FieldOfView", 50); }},
         {"the plane's distance written by a clip", [&] { WriteByClip(root, "Canvas.planeDistance", 60); }},
         {"the camera made orthographic", [&] { camera->SetOrthographic(true); }},
         {"the camera's orthographic size", [&] { camera->SetOrthographicSize(3); }},
-        {"the camera's viewport", [&] { camera->SetViewport({0, 0.125f, 1, 0.75f}); }},
+        {"the camera's viewport",
+         [&] {
+             camera->SetViewport({0, 0.125f, 1, 0.75f});
+         }},
         {"the camera's target", [&] { camera->SetTargetTexture(target); }},
         {"the target resized", [&] { target->Resize(800, 600); }},
         {"the camera's target taken away", [&] { camera->SetTargetTexture({}); }},
@@ -400,7 +409,9 @@ TEST(Canvas, AChangeThatAHookMakesInsideTheFitIsFittedInTheFramesAfter) {
     const std::pair<std::string_view, std::function<void(Canvas&)>> changes[] = {
         {"the scaler switched off", [](Canvas& canvas) { canvas.GetComponent<CanvasScaler>()->SetEnabled(false); }},
         {"the scale's reference",
-         [](Canvas& canvas) { canvas.GetComponent<CanvasScaler>()->SetReferenceResolution({800, 600}); }},
+         [](Canvas& canvas) {
+             canvas.GetComponent<CanvasScaler>()->SetReferenceResolution({800, 600});
+         }},
         {"the plane's distance", [](Canvas& canvas) { canvas.SetPlaneDistance(30); }},
     };
     for (const auto& [what, change] : changes) {
