@@ -157,6 +157,10 @@ struct GlyphEntry {
     /// Whether it shows its words already, as only the window or the atlas's fit changed: it takes what the others
     /// leave.
     bool isLast = false;
+    /// For one that shows its words already: the frame in which it began to wait for the glyphs of its pass; and
+    /// whether it has taken its turn among the others, as the frames left those like it none for a while.
+    uint64_t since = 0;
+    bool hasTurn = false;
     /// What the frame set aside for it as it began, until its drawing takes it.
     int64_t held = 0;
 };
@@ -177,6 +181,11 @@ struct GlyphEntry {
 ///   it is given what the frame's budget has left as the frame ends, after the texts that waited for words that they
 ///   do not show yet. So a text that changed, or a page first shown, waits for none of them, which in a drag would
 ///   ask anew at every size for as long as the drag lasts; and those come once the others are drawn.
+/// - But where the frames have given none of those any glyphs for Text::STARVED_FRAMES running, one that has waited
+///   that long at its pass (a served text that changes every frame to as many new glyphs as the budget draws would
+///   leave them none for as long as it changes) takes its turn as a text that begins to wait then: behind those that
+///   wait already, ahead of the changes that come after it. It still takes nothing as it is drawn, and has what it
+///   holds as the frame ends. A new pass (a drag's next size) puts it last again.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
@@ -223,7 +232,17 @@ public:
     void Wait(const Handle<Text>& text, uint64_t layout, int64_t lack, bool isLast,
               std::optional<int64_t> asked = std::nullopt) {
         GlyphEntry& entry = Join(text);
-        entry.held = 0;
+        // One that shows its words already counts the frames since it began to wait at its pass, and those since
+        // any like it was given glyphs.
+        if (!isLast || !entry.isLast || asked || entry.since == 0) {
+            entry.since = m_Frame;
+            entry.hasTurn = false;
+        } else if (lack < entry.lack) {
+            m_LastsGivenIn = m_Frame;
+        }
+        // One that has its turn takes what it holds as the frame ends.
+        if (!entry.hasTurn)
+            entry.held = 0;
         entry.isLast = isLast;
         entry.waitedIn = m_Frame;
         entry.layout = layout;
@@ -244,7 +263,8 @@ public:
 
 private:
     /// The small lacks, the others, and those that show their words already.
-    static int Tier(const GlyphEntry& entry) { return entry.isLast ? 2 : entry.isFirst ? 0 : 1; }
+    static int Tier(const GlyphEntry& entry) { return IsLast(entry) ? 2 : entry.isFirst ? 0 : 1; }
+    static bool IsLast(const GlyphEntry& entry) { return entry.isLast && !entry.hasTurn; }
     /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it,
     /// from what the atlas's budget has for the frame then.
     void Hold(LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly, int64_t budget) {
@@ -254,21 +274,30 @@ private:
         std::erase_if(m_Texts, [&](const GlyphEntry& entry) {
             return !entry.text || (entry.asked >= Text::FEW_GLYPHS && isChanged(entry));
         });
-        for (GlyphEntry& entry : m_Texts) {
+        // Those that take their turn now go behind every text that waits already.
+        std::vector<GlyphEntry> turns;
+        std::erase_if(m_Texts, [&](GlyphEntry& entry) {
             if (isChanged(entry))
                 entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
             entry.isLast = isRedrawnOnly(*entry.text);
-        }
+            if (!entry.isLast || entry.hasTurn ||
+                m_Frame < std::max(entry.since, m_LastsGivenIn) + Text::STARVED_FRAMES)
+                return false;
+            entry.hasTurn = true;
+            turns.push_back(std::move(entry));
+            return true;
+        });
+        std::ranges::move(turns, std::back_inserter(m_Texts));
         int64_t few = budget / 2;
         int64_t held = 0;
         for (GlyphEntry& entry : m_Texts) {
-            entry.isFirst = !entry.isLast && entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
+            entry.isFirst = !IsLast(entry) && entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
             entry.held = entry.isFirst ? entry.lack : 0;
             few -= entry.held;
             held += entry.held;
         }
         for (GlyphEntry& entry : m_Texts) {
-            if (!entry.isFirst && !entry.isLast) {
+            if (!entry.isFirst && !IsLast(entry)) {
                 entry.held = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
                 held += entry.held;
             }
@@ -276,6 +305,8 @@ private:
     }
 
     bool m_IsHeld = false;
+    /// The last frame that gave glyphs to one that shows its words already.
+    uint64_t m_LastsGivenIn = 0;
 };
 
 /// What the frame that runs has laid out, for its budget, and the texts that wait. Outside a frame, as a screenshot
