@@ -719,15 +719,20 @@ TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInT
     auto file = std::make_shared<HostsFile>(hosts.string());
     file->Look(false);
     std::this_thread::sleep_for(20ms);
+    const Clock::time_point replaced = Clock::now();
     Replace(hosts, second);
     file->Look(false);
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }, 60s));
     // Resting now, four times as long as its reading took, before it reads the file again.
+    const Clock::duration reading = Clock::now() - replaced;
     const size_t threads = ThreadCount();
     const SpanLessQueueing letGo;
     file.reset();
     EXPECT_LT(letGo.Elapsed(), 100ms) << "the owner waited for its reading thread";
-    EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; }, 500ms)) << "the reader rests on";
+    // Let go of, it ends within a turn of its waker's bound, and then frees the reading that it held: on a loaded
+    // machine under the sanitizers that takes as long as the reading may have, but never the four readings' rest.
+    EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; }, 500ms + reading))
+        << "the reader rests on, its reading having taken " << Milliseconds(reading) << " ms";
     Waker::RefuseNext(0);
 }
 
