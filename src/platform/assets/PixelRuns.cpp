@@ -130,20 +130,23 @@ std::optional<PixelRuns::AlphaSpans> PixelRuns::AlphaOtherThan(uint8_t alpha, in
     return out;
 }
 
-const PixelRuns::AlphaSpans* PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width) const {
+std::shared_ptr<const PixelRuns::AlphaSpans> PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width) const {
     for (const Kept& kept : m_Kept) {
         if (kept.alpha == alpha && kept.width == width)
-            return &kept.spans;
+            return kept.spans;
     }
-    std::optional<AlphaSpans> spans = AlphaOtherThan(alpha, width);
-    if (!spans)
+    std::optional<AlphaSpans> read = AlphaOtherThan(alpha, width);
+    if (!read)
         return nullptr;
-    return &m_Kept.emplace_back(Kept{alpha, width, std::move(*spans)}).spans;
+    auto spans = std::make_shared<const AlphaSpans>(std::move(*read));
+    if (HeldBytes() + spans->Bytes() <= m_Pixels * sizeof(uint32_t))
+        m_Kept.push_back(Kept{alpha, width, spans});
+    return spans;
 }
 
 size_t PixelRuns::HeldBytes() const {
     size_t bytes = m_Words.size() * sizeof(uint32_t);
     for (const Kept& kept : m_Kept)
-        bytes += kept.spans.Bytes();
+        bytes += kept.spans->Bytes();
     return bytes;
 }

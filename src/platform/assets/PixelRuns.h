@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -33,9 +33,13 @@ public:
     /// of `width`.
     std::optional<AlphaSpans> AlphaOtherThan(uint8_t alpha, int width) const;
     /// As AlphaOtherThan, read once and kept with the runs for the next ask of the same alpha and width: the pieces
-    /// that share a picture (a glow, a frame, dozens of them in a scene) read its runs once. Null where that gives
-    /// none. What is kept goes with the runs, when the picture is first drawn; one thread at a time.
-    const AlphaSpans* KeptAlphaOtherThan(uint8_t alpha, int width) const;
+    /// that share a picture (a glow, a frame, dozens of them in a scene) read its runs once. Kept only while the runs
+    /// and all that is kept with them take no more than the pixels would unpacked: a picture one texel wide has a span
+    /// for each row, however few runs cross them, and would otherwise hold several times its pixels while it waits.
+    /// What is not kept is read again at each ask. Null where that gives none. What is kept goes with the runs, when
+    /// the picture is first drawn, and lives on while an answer is held. Asked on the main thread only, which alone
+    /// builds meshes and draws: nothing here is locked.
+    std::shared_ptr<const AlphaSpans> KeptAlphaOtherThan(uint8_t alpha, int width) const;
     /// The runs', and the spans kept with them.
     size_t HeldBytes() const;
 
@@ -48,8 +52,8 @@ private:
     struct Kept {
         uint8_t alpha;
         int width;
-        AlphaSpans spans;
+        std::shared_ptr<const AlphaSpans> spans;
     };
-    /// One for each alpha asked about (a piece asks about two), each where it was put while the runs live.
-    mutable std::list<Kept> m_Kept;
+    /// One for each alpha asked about (a piece asks about two).
+    mutable std::vector<Kept> m_Kept;
 };

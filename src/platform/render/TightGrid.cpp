@@ -31,7 +31,7 @@ public:
             alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width());
             if (alphas.m_Spans && alphas.m_Spans->firsts.size() == static_cast<size_t>(texture.Height()) + 1)
                 return alphas;
-            alphas.m_Spans = nullptr;
+            alphas.m_Spans.reset();
         }
         alphas.m_Pixels = texture.Pixels();
         if (alphas.m_Pixels.size() < static_cast<size_t>(texture.Width()) * texture.Height() * 4)
@@ -126,8 +126,8 @@ private:
 
     uint8_t m_Alpha = 0;
     int m_Width = 0;
-    /// Kept with the runs, which the texture holds while the pixels wait as them.
-    const PixelRuns::AlphaSpans* m_Spans = nullptr;
+    /// Kept with the runs, or read for this ask alone where keeping them would cost more than the pixels.
+    std::shared_ptr<const PixelRuns::AlphaSpans> m_Spans;
     std::span<const uint8_t> m_Pixels;
 };
 

@@ -259,21 +259,26 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
         }
         EXPECT_EQ(givenBack, 0) << picture.what << ": the pixels were made to be read";
         // The pieces that share a picture read its runs once for each alpha, however many they are and in whatever
-        // order they ask.
-        std::vector<const PixelRuns::AlphaSpans*> kept;
+        // order they ask; what is read is kept with the runs only while the two together take no more than the
+        // pixels would unpacked (a picture one texel wide has a span a row, for runs that may cross them all).
+        std::vector<std::shared_ptr<const PixelRuns::AlphaSpans>> kept;
         size_t keptBytes = 0;
         for (const uint8_t alpha : alphas) {
             kept.push_back(runs->KeptAlphaOtherThan(alpha, picture.width));
             ASSERT_NE(kept.back(), nullptr) << picture.what;
-            keptBytes += kept.back()->Bytes();
+            if (held->HeldBytes() + keptBytes + kept.back()->Bytes() <= pixels.size())
+                keptBytes += kept.back()->Bytes();
         }
         for (size_t i = 0; i < std::size(alphas); ++i) {
-            EXPECT_EQ(runs->KeptAlphaOtherThan(alphas[i], picture.width), kept[i]) << picture.what;
             EXPECT_EQ(kept[i]->firsts, runs->AlphaOtherThan(alphas[i], picture.width)->firsts) << picture.what;
             EXPECT_EQ(kept[i]->spans, runs->AlphaOtherThan(alphas[i], picture.width)->spans) << picture.what;
         }
-        // What is kept is held with the runs, once for each alpha.
         EXPECT_EQ(runs->HeldBytes(), held->HeldBytes() + keptBytes) << picture.what;
+        EXPECT_LE(runs->HeldBytes(), pixels.size()) << picture.what << ": no more held than the pixels would take";
+        size_t reused = 0;
+        for (size_t i = 0; i < std::size(alphas); ++i)
+            reused += runs->KeptAlphaOtherThan(alphas[i], picture.width) == kept[i] ? kept[i]->Bytes() : 0;
+        EXPECT_EQ(reused, keptBytes) << picture.what << ": what was kept is what is read again";
         EXPECT_FALSE(waiting->Pixels().empty());
         EXPECT_EQ(waiting->WaitingRuns(), nullptr) << picture.what << ": once given back, the pixels are read";
     }
