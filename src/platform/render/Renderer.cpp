@@ -59,7 +59,9 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::OnMoved() {
-    if (m_OnChange)
+    // Of a move, the listener keeps only the scale, which a move or a turn leaves as it was (most moves are a clip's
+    // turns of the joints above a model's meshes).
+    if (m_OnChange && !GetNode()->IsWorldScaleKept())
         m_OnChange();
 }
 

@@ -35,8 +35,9 @@ public:
     /// The box around what is drawn, in the world.
     Bounds GetBounds() const;
 
-    /// Called when the renderer is switched on or off and when its node or one above it moves, so that whoever
-    /// keeps it in step (a model's pieces) need not look at it in every frame. One at a time; empty for none.
+    /// Called when the renderer is switched on or off and when its node's world scale may have changed (a change of
+    /// scale or parent here or above; not a move or a turn), so that whoever keeps it in step (a model's pieces) need
+    /// not look at it in every frame. One at a time; empty for none.
     void SetChangeListener(std::function<void()> listener) { m_OnChange = std::move(listener); }
 
 protected:

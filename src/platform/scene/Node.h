@@ -136,6 +136,9 @@ class Node final : public Object {
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// The product of the scales above it; exact unless a turned child is stretched.
     Vector3 WorldScale() const;
+    /// Whether the world scale is kept as last worked out: false from a change of scale or parent here or above until
+    /// it is next asked for. A listener that reads only the scale has nothing to look at while it is kept.
+    bool IsWorldScaleKept() const { return !m_IsScaleStale; }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -236,7 +239,11 @@ private:
     void NotifyMoved();
     void NotifyTree(void (Component::*hook)());
     void CopyPlacement(const Node& source);
+    /// Its matrix and world scale, and those of every node below, are to be worked out again; those who listen are
+    /// told.
     void MarkMoved();
+    /// The same for a move or a turn, which changes no world scale: only the matrices are marked.
+    void MarkMovedKeepingScale();
     Vector2 AnchorSpan() const;
     Vector2 AnchorPoint() const;
     void RefreshRect(bool pivotMoved = false);

@@ -32,6 +32,21 @@ void Node::MarkMoved() {
     }
 }
 
+void Node::MarkMovedKeepingScale() {
+    // The world scale is the product of the local scales alone, so a move or a turn leaves it, and every scale below,
+    // as they were: a clip that turns a model's joints marks only the matrices, and those who keep a scale (a model's
+    // pieces) are not made to look at it again. Below a stale matrix every matrix is stale already.
+    if (std::exchange(m_IsMatrixStale, true)) {
+        return;
+    }
+    for (const auto& child : m_Children) {
+        child->MarkMovedKeepingScale();
+    }
+    if (m_MayHearMoves) {
+        NotifyMoved();
+    }
+}
+
 const Matrix4& Node::LocalToWorld() const {
     if (m_IsMatrixStale) {
         const Matrix4 local = Matrix4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
@@ -44,13 +59,13 @@ const Matrix4& Node::LocalToWorld() const {
 void Node::SetLocalPosition(Vector3 position) {
     if (std::exchange(m_LocalPosition, position) != position) {
         m_AnchoredPosition = position.XY() - AnchorPoint();
-        MarkMoved();
+        MarkMovedKeepingScale();
     }
 }
 
 void Node::SetLocalRotation(Quaternion rotation) {
     if (std::exchange(m_LocalRotation, rotation) != rotation) {
-        MarkMoved();
+        MarkMovedKeepingScale();
     }
 }
 
@@ -110,7 +125,7 @@ void Node::RefreshRect(bool pivotMoved) {
     }
     const Vector3 position(AnchorPoint() + m_AnchoredPosition, m_LocalPosition.z);
     if (std::exchange(m_LocalPosition, position) != position) {
-        MarkMoved();
+        MarkMovedKeepingScale();
     }
     const Vector2 size = AnchorSpan() + m_SizeDelta;
     if (std::exchange(m_Size, size) == size && !pivotMoved) {

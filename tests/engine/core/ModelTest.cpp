@@ -242,6 +242,18 @@ TEST_F(ModelTest, EveryWriteOfAWorkingBlockIsDrawnInTheFrameThatItIsMade) {
          [](CsbHandler& model) {
              model.GetCsbHierarchyNodeByName("Arm")->GetNode()->SetLocalScale({2, 2, 1});
          }},
+        {"a joint turned, then scaled, above a mesh",
+         [](CsbHandler& model) {
+             Node& arm = *model.GetCsbHierarchyNodeByName("Arm")->GetNode();
+             arm.SetLocalEulerAngles({0, 0, 35});
+             arm.SetLocalScale({2, 0.5f, 1});
+         }},
+        {"the model put under a scaled node",
+         [](CsbHandler& model) {
+             const Handle<Node> stand = Node::Create("Stand");
+             stand->SetLocalScale({0.5f, 0.5f, 1});
+             model.GetNode()->SetParent(stand, Keep::Local);
+         }},
         {"a renderer switched off by another",
          [&](CsbHandler& model) { coat(model)->GetRenderer()->SetEnabled(false); }},
         // A renderer that is not live tells no switch.

@@ -1,3 +1,4 @@
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneTree.h"
 #include "support/TestDevice.h"
@@ -567,6 +568,90 @@ TEST(Nodes, EveryListenerHearsOfEveryMoveWhateverTheComponentsBesideItDoNot) {
         }
     }
     EXPECT_EQ(sleeping->moves, 2) << "not while disabled";
+}
+
+TEST(Nodes, ARenderersListenerHearsEveryChangeOfItsMeshsScaleAndNoMoveOrTurn) {
+    // A model keeps each mesh's world scale and looks at it again only when its renderer tells: after every frame of
+    // changes, what the listener kept is the product of the scales above, bit for bit, in every order of moves, turns,
+    // scales and reads; and turns and moves alone, a clip's every frame, tell it nothing.
+    const std::function<Vector3(const Node&)> product = [&](const Node& node) {
+        const Node* above = node.ParentOrNull();
+        return above ? product(*above) * node.LocalScale() : node.LocalScale();
+    };
+    const Handle<Node> top = Node::Create("Top");
+    const Handle<Node> joint = Node::Create("Joint", top);
+    const Handle<Node> mesh = Node::Create("Mesh", joint);
+    const Handle<Node> other = Node::Create("Other");
+    other->SetLocalScale({4, 4, 4});
+    const Handle<MeshRenderer> renderer = mesh->AddComponent<MeshRenderer>();
+    int told = 0;
+    renderer->SetChangeListener([&] { ++told; });
+    Vector3 kept = mesh->WorldScale();
+    // What a frame reads after its changes: the push looks at the scale only when told, the draw at every matrix.
+    const auto push = [&](bool wasTold) {
+        if (wasTold)
+            kept = mesh->WorldScale();
+        mesh->LocalToWorld();
+    };
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        bool changesScale;
+    } frames[] = {
+        {"the joint turned", [&] { joint->SetLocalEulerAngles({0, 0, 30}); }, false},
+        {"the top moved and turned, the joint turned",
+         [&] {
+             top->SetLocalPosition({3, 0, 0});
+             top->SetLocalEulerAngles({0, 0, 5});
+             joint->SetLocalEulerAngles({0, 0, 40});
+         },
+         false},
+        {"the joint's rectangle moved",
+         [&] {
+             joint->SetAnchoredPosition({2, 2});
+         },
+         false},
+        {"the joint scaled", [&] { joint->SetLocalScale({2, 2, 1}); }, true},
+        {"the joint turned, then scaled",
+         [&] {
+             joint->SetLocalEulerAngles({0, 0, 50});
+             joint->SetLocalScale({3, 2, 1});
+         },
+         true},
+        {"the top turned, then the joint scaled",
+         [&] {
+             top->SetLocalEulerAngles({0, 0, 15});
+             joint->SetLocalScale({1.5f, 2, 1});
+         },
+         true},
+        {"the joint scaled, then turned",
+         [&] {
+             joint->SetLocalScale({0.5f, 2, 1});
+             joint->SetLocalEulerAngles({0, 0, 60});
+         },
+         true},
+        {"the top turned, the matrix read, the top scaled",
+         [&] {
+             top->SetLocalEulerAngles({0, 0, 25});
+             mesh->LocalToWorld();
+             top->SetLocalScale({2, 3, 1});
+         },
+         true},
+        {"the joint under another, its local scale kept", [&] { joint->SetParent(other, Keep::Local); }, true},
+        {"the other moved with the joint", [&] { other->SetLocalPosition({0, 7, 0}); }, false},
+        {"the joint back, kept in the world", [&] { joint->SetParent(top, Keep::World); }, true},
+        {"the mesh's own scale", [&] { mesh->SetLocalScale({5, 1, 1}); }, true},
+    };
+    int turnsTold = 0;
+    for (const auto& [what, change, changesScale] : frames) {
+        const int before = told;
+        change();
+        push(told > before);
+        EXPECT_EQ(kept, product(*mesh)) << what;
+        if (!changesScale)
+            turnsTold += told - before;
+    }
+    EXPECT_EQ(turnsTold, 0) << "moves and turns told";
 }
 
 TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {
