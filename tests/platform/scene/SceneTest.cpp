@@ -1,5 +1,5 @@
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneTree.h"
 #include "support/TestDevice.h"
 
@@ -598,7 +598,11 @@ TEST(Nodes, ARenderersListenerHearsEveryChangeOfItsMeshsScaleAndNoMoveOrTurn) {
         std::function<void()> change;
         bool changesScale;
     } frames[] = {
-        {"the joint turned", [&] { joint->SetLocalEulerAngles({0, 0, 30}); }, false},
+        {"the joint turned",
+         [&] {
+             joint->SetLocalEulerAngles({0, 0, 30});
+         },
+         false},
         {"the top moved and turned, the joint turned",
          [&] {
              top->SetLocalPosition({3, 0, 0});
@@ -611,7 +615,11 @@ TEST(Nodes, ARenderersListenerHearsEveryChangeOfItsMeshsScaleAndNoMoveOrTurn) {
              joint->SetAnchoredPosition({2, 2});
          },
          false},
-        {"the joint scaled", [&] { joint->SetLocalScale({2, 2, 1}); }, true},
+        {"the joint scaled",
+         [&] {
+             joint->SetLocalScale({2, 2, 1});
+         },
+         true},
         {"the joint turned, then scaled",
          [&] {
              joint->SetLocalEulerAngles({0, 0, 50});
@@ -638,9 +646,17 @@ TEST(Nodes, ARenderersListenerHearsEveryChangeOfItsMeshsScaleAndNoMoveOrTurn) {
          },
          true},
         {"the joint under another, its local scale kept", [&] { joint->SetParent(other, Keep::Local); }, true},
-        {"the other moved with the joint", [&] { other->SetLocalPosition({0, 7, 0}); }, false},
+        {"the other moved with the joint",
+         [&] {
+             other->SetLocalPosition({0, 7, 0});
+         },
+         false},
         {"the joint back, kept in the world", [&] { joint->SetParent(top, Keep::World); }, true},
-        {"the mesh's own scale", [&] { mesh->SetLocalScale({5, 1, 1}); }, true},
+        {"the mesh's own scale",
+         [&] {
+             mesh->SetLocalScale({5, 1, 1});
+         },
+         true},
     };
     int turnsTold = 0;
     for (const auto& [what, change, changesScale] : frames) {
@@ -652,6 +668,8 @@ TEST(Nodes, ARenderersListenerHearsEveryChangeOfItsMeshsScaleAndNoMoveOrTurn) {
             turnsTold += told - before;
     }
     EXPECT_EQ(turnsTold, 0) << "moves and turns told";
+    // It counts into this test's own frame, which the world's reset after the test must not reach.
+    renderer->SetChangeListener({});
 }
 
 TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {
