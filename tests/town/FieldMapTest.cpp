@@ -1,5 +1,6 @@
 #include "net/codec/Base64Json.h"
 #include "town/FieldFixture.h"
+#include "town/FoundLast.h"
 #include "town/TownUtility.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/net/FldComPartyScript.h"
@@ -194,4 +195,25 @@ TEST_F(FieldMap, TwoBuildingsGivenOneIdByTheServerAreFoundAsASearchFindsThemAfte
     map.RemoveTownBuildObject(-1, TownUtility::MakeBuildContentID(1), {});
     EXPECT_EQ(grid.GetBuildObjectDataAtBuildMngID(2, record)->m_BuildPointIndex, TownUtility::MakeBuildContentID(2));
     EXPECT_EQ(map.GetFieldBuildState(2, building)->m_BuildPoint, TownUtility::MakeBuildContentID(2));
+}
+
+TEST(FoundLastHint, AnItemMadeAtAFreedOnesAddressIsNotTakenForIt) {
+    // Two items share one id, the one found last is taken off and freed, and one made at its very address comes to
+    // stand at its index: a search gives the earlier one, and so must the hint.
+    struct Item {
+        int id;
+    };
+    Item slot{2};
+    const auto at = [&](int id) {
+        slot.id = id;
+        return Ref<Item>(std::shared_ptr<Item>(std::make_shared<int>(0), &slot));
+    };
+    const auto earlier = MakeRef<Item>(Item{2});
+    std::vector<Ref<Item>> list{MakeRef<Item>(Item{1}), at(2), earlier};
+    const auto isTwo = [](const Ref<Item>& item) { return item->id == 2; };
+    FoundLast hint;
+    ASSERT_EQ(FindFoundLast(list, hint, isTwo).Get(), &slot);
+    list.erase(list.begin(), list.begin() + 2);
+    list.push_back(at(2));
+    EXPECT_EQ(FindFoundLast(list, hint, isTwo), earlier);
 }
