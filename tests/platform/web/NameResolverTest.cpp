@@ -329,11 +329,12 @@ TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsRea
         const PeakMemory memory;
         auto* resolver = new Resolver(hosts.string());
         for (int lookup = 0; lookup < 3; ++lookup) {
-            const Clock::time_point began = Clock::now();
+            // On the clock less what the threads waited for a processor, as the other lookups here are.
+            const SpanLessQueueing began(Queueing::LongestOfAnyThread);
             const NameResolver::Found found = resolver->Find("game.test", names.Address());
             EXPECT_EQ(found.error, "");
             EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
-            EXPECT_LT(Clock::now() - began, 2s) << "the lookup waited for the hosts file";
+            EXPECT_LT(began.Elapsed(), 2s) << "the lookup waited for the hosts file";
         }
         EXPECT_LT(memory.GrowthBytes(), 16 << 20);
         EXPECT_EQ(Occurrences(log.Text(), fmt::format("The hosts file {} is not read: {}", hosts.string(), each.why)),
