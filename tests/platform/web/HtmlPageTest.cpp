@@ -2184,6 +2184,60 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     }
 }
 
+TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirroredInARightToLeftList) {
+    static const Ref<Texture> BULLET = MakeRef<Texture>(16, 8);
+    const auto laidOut = [](const std::string& html) {
+        return HtmlPage(
+            R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
+            {.picture = [](const std::string& reference) { return reference == "bullet.png" ? BULLET : nullptr; },
+             .styleSheet = NO_SOURCES.styleSheet});
+    };
+    // The marker's place, a picture's or a square's box, and the text's.
+    const auto placesOf = [](const HtmlPage& page) {
+        const auto picture =
+            std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) { return item.picture != nullptr; });
+        const std::vector<Rect> boxes = BoxesOf(page);
+        const Rect marker = picture != page.Items().end() ? picture->place : boxes.empty() ? Rect{} : boxes.front();
+        return std::pair{marker, ItemOf(page, "あ").place};
+    };
+    // Where each begins in a left-to-right list, whose items' content begins at 30 px and is 370 px wide: outside,
+    // ending the library's 13 px before the text (a 16 px picture reaching further out than a 7 px square); inside,
+    // as the first box of the first line, after the page's indent, the text after it.
+    struct Case {
+        const char* list;
+        const char* item;
+        float marker;
+        float text;
+    };
+    for (const auto& [list, item, marker, text] : {
+             Case{"list-style-type: square", "<li>あ", 10, 30},
+             Case{"list-style-image: url(bullet.png)", "<li>あ", 1, 30},
+             Case{"list-style-type: square; list-style-image: url(missing.png)", "<li>あ", 10, 30},
+             Case{"list-style: square inside", "<li>あ", 30, 50},
+             Case{"list-style: url(bullet.png) inside", "<li>あ", 30, 59},
+             Case{"list-style: url(bullet.png) inside", "<li style='text-indent: 30px'>あ", 60, 89},
+             // An item that begins with a block has no first line to hold it.
+             Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
+         }) {
+        const std::string html = fmt::format("<ul style='{}'>{}</ul>", list, item);
+        const auto [leftMarker, leftText] = placesOf(laidOut(html));
+        EXPECT_EQ(leftMarker.x, marker) << html;
+        EXPECT_EQ(leftText.x, text) << html;
+        // A right-to-left list's, mirrored: its items' content begins at the right, 370 px from the left.
+        const auto [rightMarker, rightText] =
+            placesOf(laidOut(fmt::format("<ul dir=rtl style='{}'>{}</ul>", list, item)));
+        EXPECT_EQ(rightMarker.Max().x, 400 - marker) << "right to left: " << html;
+        EXPECT_EQ(rightText.Max().x, 400 - text) << "right to left: " << html;
+        EXPECT_EQ(rightMarker.y, leftMarker.y) << html;
+        EXPECT_EQ(rightMarker.width, leftMarker.width) << html;
+    }
+    // The picture in its place, which browsers draw over a list's numbers.
+    const HtmlPage numbered = laidOut("<ol dir=rtl style='list-style-image: url(bullet.png)'><li>あ</ol>");
+    EXPECT_TRUE(
+        std::ranges::any_of(numbered.Items(), [](const HtmlPage::Item& item) { return item.picture == BULLET; }));
+    EXPECT_EQ(ItemOf(numbered, "1").text, "");
+}
+
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
     // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
     const auto laidOut = [](int words, const char* style) {
