@@ -522,11 +522,13 @@ public:
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
         m_Picture = MarkerPicture();
-        if ((!m_Marker && !m_Picture) || m_list_style_position != litehtml::list_style_position_inside ||
+        if (m_list_style_position != litehtml::list_style_position_inside ||
             m_list_style_type == litehtml::list_style_type_none)
             return;
         m_Indent = m_css_text_indent;
-        m_MarkerWidth = m_Picture ? m_Picture->size.width + get_font_size() - ShapeSide() : MarkerWidth();
+        m_MarkerWidth = m_Picture  ? m_Picture->size.width + get_font_size() - ShapeSide()
+                        : m_Marker ? MarkerWidth()
+                                   : get_font_size();
     }
 
     /// Before its first line, the page's indent in pixels, where the marker begins and its text after it: an indent

@@ -2214,6 +2214,9 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              Case{"list-style-image: url(bullet.png)", "<li>あ", 1, 30},
              Case{"list-style-type: square; list-style-image: url(missing.png)", "<li>あ", 10, 30},
              Case{"list-style: square inside", "<li>あ", 30, 50},
+             Case{"list-style: square inside", "<li style='text-indent: 30px'>あ", 60, 80},
+             Case{"list-style: square inside", "<li style='text-indent: 10%'>あ", 67, 87},
+             Case{"list-style: square inside", "<li style='text-indent: -10px'>あ", 20, 40},
              Case{"list-style: url(bullet.png) inside", "<li>あ", 30, 59},
              Case{"list-style: url(bullet.png) inside", "<li style='text-indent: 30px'>あ", 60, 89},
              // An item that begins with a block has no first line to hold it.
