@@ -112,6 +112,13 @@ litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontS
     return bounded;
 }
 
+/// A style text of the page's as the library is to read it: with the list styles that its `list-style` names
+/// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), and no negative padding
+/// (`WithoutNegativePaddings`).
+std::string ReadableStyle(std::string_view css, SheetText holds = SheetText::Rules) {
+    return WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds)));
+}
+
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.
 void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, const Rect& place) {
     if (place.width <= 0 || place.height <= 0)
@@ -174,8 +181,7 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(
-                name, WithListStyleTypes(WithMarksKeptInStrings(value, SheetText::Declarations)).c_str());
+            return Element::set_attr(name, ReadableStyle(value, SheetText::Declarations).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {
@@ -963,8 +969,7 @@ void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
     }
 }
 
-/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
-/// marks in its strings (`WithMarksKeptInStrings`).
+/// A page's own style sheet, read as the library is to read it (`ReadableStyle`).
 class PageStyle final : public litehtml::el_style {
 public:
     PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
@@ -979,8 +984,7 @@ public:
         std::string text;
         for (const litehtml::element::ptr& child : m_Texts)
             child->get_text(text);
-        get_document()->add_stylesheet(WithListStyleTypes(WithMarksKeptInStrings(text)).c_str(), nullptr,
-                                       get_attr("media"));
+        get_document()->add_stylesheet(ReadableStyle(text).c_str(), nullptr, get_attr("media"));
     }
 
 private:
@@ -1311,7 +1315,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = WithListStyleTypes(WithMarksKeptInStrings(m_Sources.styleSheet(url)));
+            text = ReadableStyle(m_Sources.styleSheet(url));
         }
     }
 

@@ -346,6 +346,51 @@ uint64_t SheetRulesTried() {
     return t_RulesTried;
 }
 
+std::string WithoutNegativePaddings(std::string_view css) {
+    constexpr std::string_view NAME = "padding";
+    constexpr std::string_view SPACES = " \t\n\f\r";
+    const std::string lower = Strings::ToLower(css);
+    // A declaration's name begins the text, or follows a rule's brace, the declaration before or a comment: where it
+    // follows anything else, it is a selector's (`.padding:hover`).
+    const auto beginsADeclaration = [&](size_t at) {
+        const size_t before = at == 0 ? std::string::npos : lower.find_last_not_of(SPACES, at - 1);
+        return before == std::string::npos || std::string_view("{;/").find(lower[before]) != std::string_view::npos;
+    };
+    std::string written;
+    size_t copied = 0;
+    for (size_t at = lower.find(NAME); at != std::string::npos; at = lower.find(NAME, at + 1)) {
+        size_t colon = at + NAME.size();
+        for (const std::string_view side : {"-left", "-right", "-top", "-bottom"}) {
+            if (std::string_view(lower).substr(colon).starts_with(side)) {
+                colon += side.size();
+                break;
+            }
+        }
+        colon = std::min(lower.find_first_not_of(SPACES, colon), lower.size());
+        if (colon == lower.size() || lower[colon] != ':' || !beginsADeclaration(at))
+            continue;
+        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
+        const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
+        bool isNegative = false;
+        for (size_t begin = 0; begin < value.size() && !isNegative;) {
+            const size_t space = std::min(value.find_first_of(" \t\n\f\r!", begin), value.size());
+            const std::string token(value.substr(begin, space - begin));
+            begin = space + 1;
+            char* parsed = nullptr;
+            isNegative = token.starts_with('-') && std::strtod(token.c_str(), &parsed) < 0 && parsed != token.c_str();
+        }
+        if (!isNegative)
+            continue;
+        written.append(css.substr(copied, at - copied));
+        copied = end;
+        at = end;
+    }
+    if (copied == 0)
+        return std::string(css);
+    written.append(css.substr(copied));
+    return written;
+}
+
 bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }

@@ -50,6 +50,12 @@ struct SheetTarget {
 /// of its process's time styling them.
 void ApplySheet(const litehtml::css& sheet, const SheetTarget& target);
 
+/// A style sheet's text or an element's declarations without those of a negative padding (`padding-left: -20px`,
+/// `padding: 0 -1em`), which browsers drop as invalid, so that an earlier padding of that side holds, as the page's own
+/// sheet's room for a list's markers does. The layout library kept the negative side and drew no text beside it. A
+/// shorthand with a negative side is dropped whole, as browsers drop it.
+std::string WithoutNegativePaddings(std::string_view css);
+
 /// How many rules this thread has tried elements against (`ApplySheet`), for the tests that count the work.
 uint64_t SheetRulesTried();
 

@@ -2241,6 +2241,40 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
     EXPECT_EQ(ItemOf(numbered, "1").text, "");
 }
 
+TEST(HtmlPage, ANegativePaddingIsDroppedAsBrowsersDropItAndTheTextBesideItIsDrawn) {
+    // Where the text is drawn, as browsers draw it: an earlier padding of that side holds, and a shorthand with a
+    // negative side is dropped whole. The library drew `あいう` 20 px out of the page, nothing in a narrow block, or
+    // lost the words that a shorthand's negative side moved out of the page.
+    struct Padded {
+        const char* html;
+        const char* text;
+        float left;
+        float right;
+    };
+    for (const auto& [html, text, left, right] : {
+             Padded{"<p style='padding-left: -20px'>あいう", "あいう", 0, 60},
+             Padded{"<p style='PADDING-RIGHT : -1em; text-align: right'>あいう", "あいう", 340, 400},
+             Padded{"<div style='width: 100px'><p style='padding-left: -200px'>あいう</p></div>", "あいう", 0, 60},
+             Padded{"<p style='padding: 0 -30px'>あいう", "あいう", 0, 60},
+             Padded{"<p style='padding: 10px; padding: -1px 5px'>あいう", "あいう", 10, 70},
+             Padded{"<style>p { padding-left: 10px } .a { padding-left: -5px }</style><p class=a>あいう", "あいう", 10,
+                    70},
+             Padded{"<p style='padding-left: -0px; padding-top: 0'>あいう", "あいう", 0, 60},
+             // The list's room for its markers holds.
+             Padded{"<ul style='padding-left: -20px'><li>あ</ul>", "あ", 30, 50},
+             Padded{"<ul dir=rtl style='padding-right: -20px'><li>あ</ul>", "あ", 350, 370},
+             // A selector of that name is no declaration.
+             Padded{
+                 "<style>.padding:last-child { margin-top: -1px; padding-left: 10px }</style><p class=padding>あいう",
+                 "あいう", 10, 70},
+         }) {
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, left) << html;
+        EXPECT_EQ(drawn.place.Max().x, right) << html;
+    }
+}
+
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
     // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
     const auto laidOut = [](int words, const char* style) {
