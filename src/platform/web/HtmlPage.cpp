@@ -113,10 +113,10 @@ litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontS
 }
 
 /// A style text of the page's as the library is to read it: with the list styles that its `list-style` names
-/// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), and no negative padding
-/// (`WithoutNegativePaddings`).
+/// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), no negative padding
+/// (`WithoutNegativePaddings`), and the sides that its inline shorthands set (`WithInlineSidesSplit`).
 std::string ReadableStyle(std::string_view css, SheetText holds = SheetText::Rules) {
-    return WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds)));
+    return WithInlineSidesSplit(WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds))));
 }
 
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.

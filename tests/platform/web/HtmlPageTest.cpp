@@ -2241,6 +2241,36 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
     EXPECT_EQ(ItemOf(numbered, "1").text, "");
 }
 
+TEST(HtmlPage, TheInlineShorthandsSetALinesStartAndEndSidesAsBrowsersReadThem) {
+    // One value for both sides, or the start's and the end's, on the side that the block's direction sets; with the
+    // sides given before or after them in their order, and across rules by their weight.
+    struct Side {
+        const char* html;
+        float left;
+        float right;
+    };
+    for (const auto& [html, left, right] : {
+             Side{"<p style='margin-inline: 20px'>あ", 20, 40},
+             Side{"<p style='MARGIN-INLINE : 20px; text-align: right'>あ", 360, 380},
+             Side{"<p dir=rtl style='margin-inline: 20px 0'>あ", 360, 380},
+             Side{"<p dir=rtl style='padding-inline: 20px 10px; text-align: end'>あ", 10, 30},
+             Side{"<p style='padding-inline: 10px; padding-inline-start: 30px'>あ", 30, 50},
+             Side{"<p style='padding-inline-start: 30px; padding-inline: 10px'>あ", 10, 30},
+             Side{"<style>p { margin-inline: 5px 15px !important } p { margin-inline: 0 }</style><p dir=rtl>あ", 375,
+                  395},
+             // The page's list's room for its markers given way to.
+             Side{"<ol dir=rtl style='padding-inline: 0'><li>あ</ol>", 380, 400},
+             // Dropped, as browsers drop three values or a negative padding.
+             Side{"<p style='padding-inline: 10px 20px 30px'>あ", 0, 20},
+             Side{"<p style='padding-inline: -10px 20px; text-align: end'>あ", 380, 400},
+             Side{"<p style='padding-inline-start: 30px; padding-inline-start: -10px'>あ", 30, 50},
+         }) {
+        const HtmlPage::Item text = ItemOf(Plain(html), "あ");
+        EXPECT_EQ(text.place.x, left) << html;
+        EXPECT_EQ(text.place.Max().x, right) << html;
+    }
+}
+
 TEST(HtmlPage, ANegativePaddingIsDroppedAsBrowsersDropItAndTheTextBesideItIsDrawn) {
     // Where the text is drawn, as browsers draw it: an earlier padding of that side holds, and a shorthand with a
     // negative side is dropped whole. The library drew `あいう` 20 px out of the page, nothing in a narrow block, or
