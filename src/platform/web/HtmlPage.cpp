@@ -626,8 +626,8 @@ private:
                             litehtml::position(begin, top, width, line_height()));
     }
 
-    /// A shape (`disc`, `circle`, `square`) or a picture in the library's box for it, as high on the line as the
-    /// library sets it: outside, an em before the item's text, a picture wider than the shape's box reaching further
+    /// A shape (`disc`, `circle`, `square`) or a picture in the library's box for it, in the middle of its line:
+    /// outside, an em before the item's text, a picture wider than the shape's box reaching further
     /// out so that it ends where that box does; inside, at the start of its first line after the page's indent,
     /// before its text (`SetMarker`), where the library set it before the indent and a wider picture out over the
     /// item's edge. A right-to-left item's is mirrored about the item's content: as far past its right edge as a
@@ -643,8 +643,10 @@ private:
                                      .font = get_font()};
         marker.pos.width = m_Picture ? m_Picture->size.width : side;
         marker.pos.height = m_Picture ? m_Picture->size.height : side;
-        marker.pos.y = top + line_height() / 2 - side / 2;
-        // A picture that would reach below the item ends at its bottom.
+        // A picture centred on the line as the shape is, where the library kept the shape's top, so that a picture
+        // as high as the text hung below it; as browsers set one on the line's baseline, the middle of a kanji's
+        // square. One that would reach below the item ends at its bottom.
+        marker.pos.y = top + line_height() / 2 - marker.pos.height / 2;
         if (m_Picture)
             marker.pos.y = std::min(marker.pos.y, top + m_pos.height - marker.pos.height);
         const int start = IsInside() ? m_PageIndent : -get_font_size() - std::max(0, marker.pos.width - side);

@@ -2185,7 +2185,7 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
 }
 
 TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirroredInARightToLeftList) {
-    static const Ref<Texture> BULLET = MakeRef<Texture>(16, 8);
+    static const Ref<Texture> BULLET = MakeRef<Texture>(16, 16);
     const auto laidOut = [](const std::string& html) {
         return HtmlPage(
             R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
@@ -2226,6 +2226,7 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
         const auto [leftMarker, leftText] = placesOf(laidOut(html));
         EXPECT_EQ(leftMarker.x, marker) << html;
         EXPECT_EQ(leftText.x, text) << html;
+        EXPECT_NEAR(leftMarker.Center().y, leftText.Center().y, 1) << "in the middle of the line: " << html;
         // A right-to-left list's, mirrored: its items' content begins at the right, 370 px from the left.
         const auto [rightMarker, rightText] =
             placesOf(laidOut(fmt::format("<ul dir=rtl style='{}'>{}</ul>", list, item)));
