@@ -2219,6 +2219,9 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              Case{"list-style: square inside", "<li style='text-indent: -10px'>あ", 20, 40},
              Case{"list-style: url(bullet.png) inside", "<li>あ", 30, 59},
              Case{"list-style: url(bullet.png) inside", "<li style='text-indent: 30px'>あ", 60, 89},
+             // Wherever the shorthand names it.
+             Case{"list-style: square inside url(bullet.png)", "<li>あ", 30, 59},
+             Case{"list-style: url(\"bullet.png\")", "<li>あ", 1, 30},
              // An item that begins with a block has no first line to hold it.
              Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
          }) {
