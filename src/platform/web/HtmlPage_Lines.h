@@ -220,30 +220,47 @@ public:
     /// Whether its text runs from right to left, as its lines are set (`Directions`).
     bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
 
+    /// Keeps the room that the page's own sheet gives a list at the start of its lines, as that sheet alone has
+    /// styled it: called before the page's own styles are added. The name it is given under is no property that the
+    /// page knows, so what a page writes under that name means nothing, as a browser passes over a property that it
+    /// does not know; the page could otherwise give any block a list's room or take a list's away.
+    void KeepTheListRoom() {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const char* const room = this->m_style.get_property(LIST_ROOM);
+            m_ListRoom = room ? room : "";
+        }
+    }
+
+    /// The name under which the page's own sheet gives a list its room (`PageStyleSheet`, `KeepTheListRoom`).
+    static constexpr const char* LIST_ROOM = "-tsudoi-start-padding";
+
 private:
     /// The sides of its box that the page names by where its lines start and end (`padding-inline-start`,
     /// `margin-inline-end`), and the room at the start of a list's lines that the page's own sheet gives it
-    /// (`-tsudoi-start-padding`, HTML's `padding-inline-start` for lists), none of which the library reads: each at
+    /// (`LIST_ROOM`, HTML's `padding-inline-start` for lists), none of which the library reads: each at
     /// its left, or at its right where its text runs from right to left, as browsers give them. A side that the
     /// page's own styles pad (`padding-left`, `padding: 0`) keeps what they give it over the list's room, as they
     /// come later than that sheet; a side that the page names by its start or end comes over one named by its left
     /// or right, as the later of the two does in browsers, where the library keeps no order between them.
     void ReadInlineSides() {
-        const auto read = [this](const char* name, const char* predefined) -> std::optional<litehtml::css_length> {
-            const char* const value = this->get_style_property(name, false, nullptr);
+        const auto lengthOf = [this](const char* value, bool isPadding,
+                                     const char* predefined) -> std::optional<litehtml::css_length> {
             if (!value)
                 return std::nullopt;
             litehtml::css_length length;
             length.fromString(value, predefined);
             // A padding may not be negative, and browsers drop one that is; the library drew no text beside it.
-            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
             if (isPadding && !length.is_predefined() && length.val() < 0)
                 return std::nullopt;
             // In pixels, as the library turns each side's length once it is read.
             this->get_document()->cvt_units(length, this->get_font_size());
             return length;
         };
-        InlineSides sides{.listPadding = read("-tsudoi-start-padding", ""),
+        const auto read = [&](const char* name, const char* predefined) {
+            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
+            return lengthOf(this->get_style_property(name, false, nullptr), isPadding, predefined);
+        };
+        InlineSides sides{.listPadding = lengthOf(m_ListRoom.empty() ? nullptr : m_ListRoom.c_str(), true, ""),
                           .startPadding = read("padding-inline-start", ""),
                           .endPadding = read("padding-inline-end", ""),
                           .startMargin = read("margin-inline-start", "auto"),
@@ -442,6 +459,8 @@ private:
     };
     /// Where the page names a side by its start or end, or its own sheet gives a list room (`ReadInlineSides`).
     std::optional<InlineSides> m_Sides;
+    /// The room that the page's own sheet gives it as a list, as written there (`KeepTheListRoom`); empty where none.
+    std::string m_ListRoom;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;

@@ -2184,6 +2184,26 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     }
 }
 
+TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAList) {
+    // The name under which that sheet gives a list its room is no property of the page's: what the page writes under
+    // it is passed over, as a browser passes over one that it does not know, in a sheet, a `style` or inherited.
+    struct Case {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Case{"<style>ul { -tsudoi-start-padding: 100px }</style><ul><li>あ</ul>", 30},
+             Case{"<style>UL { -TSUDOI-START-PADDING: 100px !important }</style><ul><li>あ</ul>", 30},
+             Case{"<ul style='-tsudoi-start-padding: 0'><li>あ</ul>", 30},
+             Case{"<ul dir=rtl style='-tsudoi-start-padding: 0'><li>あ</ul>", 350},
+             Case{"<div style='-tsudoi-start-padding: 50px'>あ</div>", 0},
+             Case{"<ul><li style='-tsudoi-start-padding: inherit'>あ</ul>", 30},
+             Case{"<style>div { --room: 50px; -tsudoi-start-padding: var(--room) }</style><div>あ</div>", 0},
+         }) {
+        EXPECT_EQ(ItemOf(Plain(html), "あ").place.x, left) << html;
+    }
+}
+
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
     // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
     const auto laidOut = [](int words, const char* style) {
