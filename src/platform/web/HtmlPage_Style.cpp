@@ -47,6 +47,7 @@ td[align=center] table:not([align]), th[align=center] table:not([align]) { margi
 div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
   margin-left: auto; margin-right: 0 }
 table[align=left] { float: left } table[align=right] { float: right }
+table[align=center] { margin-left: auto; margin-right: auto }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
 h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
   text-align: center }

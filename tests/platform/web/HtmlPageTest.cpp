@@ -1621,6 +1621,11 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
                    {90, 76, 20, 25}},
              Table{"<table cellspacing=0 width=200><tr align=right><td>あ</table>", "あ", {176, 8, 20, 25}},
              Table{"<table cellspacing=0 width=200><tbody align=center><tr><td>あ</table>", "あ", {90, 8, 20, 25}},
+             // A table's `align=center` in the middle in either direction, however it is written.
+             Table{"<table cellspacing=0 width=200 align=CENTER><tr><td>あ</table>", "あ", {104, 8, 20, 25}},
+             Table{"<div dir=rtl><table cellspacing=0 width=200 align=Center><tr><td>あ</table></div>",
+                   "あ",
+                   {276, 8, 20, 25}},
          }) {
         const Rect at = ItemOf(Plain(html), text).place;
         EXPECT_EQ(at, place) << html << ": " << at.x << ", " << at.y << ", " << at.width << ", " << at.height;
