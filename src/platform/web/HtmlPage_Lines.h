@@ -44,6 +44,11 @@ public:
 
     /// Whether the block's text runs from right to left.
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
+    /// Whether an element inside a line runs from right to left, as its own direction or its parent's says; one whose
+    /// direction comes from its text (`dir=auto`) is taken as its parent's here, though its text is set by its own.
+    bool IsRightToLeftInline(const litehtml::element* element) const {
+        return m_RightToLeftInlines.contains(element);
+    }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
     /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right. The library
     /// keeps `firstIndent` at the left of the block's first line (its `text-indent`, and a list item's marker inside
@@ -63,6 +68,8 @@ private:
     /// The blocks that run from right to left; and, of those that hold such paragraphs, their paragraphs' level.
     std::unordered_set<const litehtml::element*> m_RightToLeft;
     std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;
+    /// The elements inside lines whose direction is right to left.
+    std::unordered_set<const litehtml::element*> m_RightToLeftInlines;
 };
 
 /// The text as a right-to-left line of its own draws it, from the left: its runs in the order that the bidirectional
@@ -203,6 +210,25 @@ public:
                       : Strings::EqualsIgnoreCase(given, "end") ? Align::End
                                                                 : Align::Given;
         }
+    }
+
+    /// Its sides named by start and end put on its left and right as its direction sets them, where it lies inside
+    /// a line: the library reads such an element's sides once, as it reads its styles, before any direction is known,
+    /// and never again, so that they were lost in either direction.
+    int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (m_Sides && this->m_display == litehtml::display_inline) {
+                PadTheStart(m_Joints.TextDirections().IsRightToLeftInline(this));
+                const litehtml::document::ptr document = this->get_document();
+                const int fontSize = this->get_font_size();
+                // In pixels as the library turns them for such an element, a percentage as nought.
+                this->m_margins.left = document->cvt_units(this->m_css_margins.left, fontSize);
+                this->m_margins.right = document->cvt_units(this->m_css_margins.right, fontSize);
+                this->m_padding.left = document->cvt_units(this->m_css_padding.left, fontSize);
+                this->m_padding.right = document->cvt_units(this->m_css_padding.right, fontSize);
+            }
+        }
+        return Element::render_inline(container, maxWidth);
     }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {

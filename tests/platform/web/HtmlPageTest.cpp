@@ -2126,6 +2126,26 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         EXPECT_EQ(text.place.x, left) << html;
         EXPECT_EQ(text.place.Max().x, right) << html;
     }
+    // So are those of an element inside a line, by its own direction: the room is drawn between its text and the
+    // text on that side of it.
+    struct Inline {
+        const char* html;
+        const char* text;
+        float left;
+    };
+    for (const auto& [html, text, left] : {
+             Inline{"<p>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "いう", 40},
+             Inline{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "う", 380},
+             Inline{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "あい", 320},
+             Inline{"<p>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "う", 60},
+             Inline{"<p dir=rtl>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "いう", 360},
+             Inline{"<p>あ<span dir=rtl style='margin-inline-end: 20px'>い</span>う</p>", "いう", 40},
+             Inline{"<p dir=rtl>あ<b style='margin-inline-start: 1em'>い</b>う</p>", "い", 340},
+         }) {
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, left) << html;
+    }
 
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
