@@ -196,7 +196,7 @@ public:
     void parse_attributes() override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             // Before its `style` adds the page's own declarations.
-            this->KeepTheListRoom();
+            this->KeepTheRoomAtTheStart();
             const auto ancestorsAttribute = [this](std::string_view tag) {
                 return [this, tag](const char* name) -> const char* {
                     for (litehtml::element::ptr at = this->parent(); at; at = at->parent()) {

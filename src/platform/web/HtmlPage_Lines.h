@@ -246,27 +246,35 @@ public:
     /// Whether its text runs from right to left, as its lines are set (`Directions`).
     bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
 
-    /// Keeps the room that the page's own sheet gives a list at the start of its lines, as that sheet alone has
-    /// styled it: called before the page's own styles are added. The name it is given under is no property that the
-    /// page knows, so what a page writes under that name means nothing, as a browser passes over a property that it
-    /// does not know; the page could otherwise give any block a list's room or take a list's away.
-    void KeepTheListRoom() {
+    /// Keeps the room that the page's own sheet gives a list, a definition or a quotation at the start of its lines,
+    /// as that sheet alone has styled it: called before the page's own styles are added. The names it is given under
+    /// are no properties that the page knows, so what a page writes under them means nothing, as a browser passes
+    /// over a property that it does not know; the page could otherwise give any block a list's room or take a list's
+    /// away.
+    void KeepTheRoomAtTheStart() {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
-            const char* const room = this->m_style.get_property(LIST_ROOM);
-            m_ListRoom = room ? room : "";
+            const auto kept = [this](const char* name) {
+                const char* const room = this->m_style.get_property(name);
+                return std::string(room ? room : "");
+            };
+            m_RoomAtTheStart = {kept(START_PADDING), kept(START_MARGIN)};
         }
     }
 
-    /// The name under which the page's own sheet gives a list its room (`PageStyleSheet`, `KeepTheListRoom`).
-    static constexpr const char* LIST_ROOM = "-tsudoi-start-padding";
+    /// The names under which the page's own sheet gives a block its room at the start of its lines, as HTML's
+    /// rendering rules give it: a list's as a padding, a definition's and a quotation's as a margin (`PageStyleSheet`,
+    /// `KeepTheRoomAtTheStart`).
+    static constexpr const char* START_PADDING = "-tsudoi-start-padding";
+    static constexpr const char* START_MARGIN = "-tsudoi-start-margin";
 
 private:
     /// The sides of its box that the page names by where its lines start and end (`padding-inline-start`,
-    /// `margin-inline-end`), and the room at the start of a list's lines that the page's own sheet gives it
-    /// (`LIST_ROOM`, HTML's `padding-inline-start` for lists), none of which the library reads: each at
-    /// its left, or at its right where its text runs from right to left, as browsers give them. A side that the
-    /// page's own styles pad (`padding-left`, `padding: 0`) keeps what they give it over the list's room, as they
-    /// come later than that sheet; a side that the page names by its start or end comes over one named by its left
+    /// `margin-inline-end`), and the room at the start of its lines that the page's own sheet gives a list, a
+    /// definition or a quotation (`START_PADDING`, `START_MARGIN`: HTML's `padding-inline-start` for lists,
+    /// `margin-inline-start` for the others), none of which the library reads: each at its left, or at its right
+    /// where its text runs from right to left, as browsers give them. A side that the page's own styles pad or
+    /// margin (`padding-left`, `margin: 0`) keeps what they give it over that room, as they come later than that
+    /// sheet; a side that the page names by its start or end comes over one named by its left
     /// or right, as the later of the two does in browsers, where the library keeps no order between them.
     void ReadInlineSides() {
         const auto lengthOf = [this](const char* value, bool isPadding,
@@ -286,17 +294,23 @@ private:
             const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
             return lengthOf(this->get_style_property(name, false, nullptr), isPadding, predefined);
         };
-        InlineSides sides{.listPadding = lengthOf(m_ListRoom.empty() ? nullptr : m_ListRoom.c_str(), true, ""),
+        const auto kept = [&](const std::string& room, bool isPadding) {
+            return lengthOf(room.empty() ? nullptr : room.c_str(), isPadding, "");
+        };
+        InlineSides sides{.listPadding = kept(m_RoomAtTheStart.first, true),
+                          .listMargin = kept(m_RoomAtTheStart.second, false),
                           .startPadding = read("padding-inline-start", ""),
                           .endPadding = read("padding-inline-end", ""),
                           .startMargin = read("margin-inline-start", "auto"),
                           .endMargin = read("margin-inline-end", "auto")};
-        if (!sides.listPadding && !sides.startPadding && !sides.endPadding && !sides.startMargin && !sides.endMargin) {
+        if (!sides.listPadding && !sides.listMargin && !sides.startPadding && !sides.endPadding && !sides.startMargin &&
+            !sides.endMargin) {
             m_Sides.reset();
             return;
         }
-        sides.isPadded = {this->get_style_property("padding-left", false, nullptr) != nullptr,
-                          this->get_style_property("padding-right", false, nullptr) != nullptr};
+        const auto isGiven = [this](const char* side) { return this->get_style_property(side, false, nullptr) != nullptr; };
+        sides.isPadded = {isGiven("padding-left"), isGiven("padding-right")};
+        sides.isMargined = {isGiven("margin-left"), isGiven("margin-right")};
         sides.padding = {this->m_css_padding.left, this->m_css_padding.right};
         sides.margins = {this->m_css_margins.left, this->m_css_margins.right};
         m_Sides = std::move(sides);
@@ -348,6 +362,9 @@ private:
         const bool isStartPadded = isRightToLeft ? sides.isPadded.second : sides.isPadded.first;
         if (sides.listPadding && !sides.startPadding && !isStartPadded)
             (isRightToLeft ? this->m_css_padding.right : this->m_css_padding.left) = *sides.listPadding;
+        const bool isStartMargined = isRightToLeft ? sides.isMargined.second : sides.isMargined.first;
+        if (sides.listMargin && !sides.startMargin && !isStartMargined)
+            (isRightToLeft ? this->m_css_margins.right : this->m_css_margins.left) = *sides.listMargin;
     }
 
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
@@ -474,19 +491,23 @@ private:
     const Joints& m_Joints;
     struct InlineSides {
         std::optional<litehtml::css_length> listPadding;
+        std::optional<litehtml::css_length> listMargin;
         std::optional<litehtml::css_length> startPadding;
         std::optional<litehtml::css_length> endPadding;
         std::optional<litehtml::css_length> startMargin;
         std::optional<litehtml::css_length> endMargin;
-        /// Whether the page's own styles pad its left and right; and those sides as the library read them.
+        /// Whether the page's own styles pad and margin its left and right; and those sides as the library read
+        /// them.
         std::pair<bool, bool> isPadded;
+        std::pair<bool, bool> isMargined;
         std::pair<litehtml::css_length, litehtml::css_length> padding;
         std::pair<litehtml::css_length, litehtml::css_length> margins;
     };
     /// Where the page names a side by its start or end, or its own sheet gives a list room (`ReadInlineSides`).
     std::optional<InlineSides> m_Sides;
-    /// The room that the page's own sheet gives it as a list, as written there (`KeepTheListRoom`); empty where none.
-    std::string m_ListRoom;
+    /// The room at the start of its lines that the page's own sheet gives it, as written there: its padding and its
+    /// margin (`KeepTheRoomAtTheStart`); empty where none.
+    std::pair<std::string, std::string> m_RoomAtTheStart;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;

@@ -2121,6 +2121,16 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
              Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
              Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>", 250,
                   270},
+             // A definition and a quotation take their room as a margin at their start, which the page's own
+             // padding leaves and its margins replace.
+             Side{"<dl><dd>あ</dl>", 30, 50},
+             Side{"<dl dir=rtl><dd>あ</dl>", 350, 370},
+             Side{"<style>dd { margin: 0 }</style><dl><dd>あ</dl>", 0, 20},
+             Side{"<blockquote style='padding: 0 5px'>あ</blockquote>", 35, 55},
+             Side{"<blockquote dir=rtl style='padding: 0 5px'>あ</blockquote>", 345, 365},
+             Side{"<blockquote style='margin: 0'>あ</blockquote>", 0, 20},
+             Side{"<blockquote dir=rtl style='margin-left: 0'>あ</blockquote>", 350, 370},
+             Side{"<blockquote dir=rtl style='margin-inline-start: 10px'>あ</blockquote>", 370, 390},
          }) {
         const HtmlPage::Item text = ItemOf(Plain(html), "あ");
         EXPECT_EQ(text.place.x, left) << html;
@@ -2209,9 +2219,10 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     }
 }
 
-TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAList) {
-    // The name under which that sheet gives a list its room is no property of the page's: what the page writes under
-    // it is passed over, as a browser passes over one that it does not know, in a sheet, a `style` or inherited.
+TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotation) {
+    // The names under which that sheet gives a list and a quotation their room are no properties of the page's: what
+    // the page writes under them is passed over, as a browser passes over one that it does not know, in a sheet, a
+    // `style` or inherited.
     struct Case {
         const char* html;
         float left;
@@ -2224,6 +2235,8 @@ TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAList) {
              Case{"<div style='-tsudoi-start-padding: 50px'>あ</div>", 0},
              Case{"<ul><li style='-tsudoi-start-padding: inherit'>あ</ul>", 30},
              Case{"<style>div { --room: 50px; -tsudoi-start-padding: var(--room) }</style><div>あ</div>", 0},
+             Case{"<style>blockquote { -tsudoi-start-margin: 0 }</style><blockquote>あ</blockquote>", 30},
+             Case{"<div style='-tsudoi-start-margin: 50px'>あ</div>", 0},
          }) {
         EXPECT_EQ(ItemOf(Plain(html), "あ").place.x, left) << html;
     }
