@@ -46,9 +46,7 @@ public:
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
     /// Whether an element inside a line runs from right to left, as its own direction or its parent's says; one whose
     /// direction comes from its text (`dir=auto`) is taken as its parent's here, though its text is set by its own.
-    bool IsRightToLeftInline(const litehtml::element* element) const {
-        return m_RightToLeftInlines.contains(element);
-    }
+    bool IsRightToLeftInline(const litehtml::element* element) const { return m_RightToLeftInlines.contains(element); }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
     /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right. The library
     /// keeps `firstIndent` at the left of the block's first line (its `text-indent`, and a list item's marker inside
@@ -308,7 +306,9 @@ private:
             m_Sides.reset();
             return;
         }
-        const auto isGiven = [this](const char* side) { return this->get_style_property(side, false, nullptr) != nullptr; };
+        const auto isGiven = [this](const char* side) {
+            return this->get_style_property(side, false, nullptr) != nullptr;
+        };
         sides.isPadded = {isGiven("padding-left"), isGiven("padding-right")};
         sides.isMargined = {isGiven("margin-left"), isGiven("margin-right")};
         sides.padding = {this->m_css_padding.left, this->m_css_padding.right};
