@@ -47,6 +47,8 @@ center table:not([align]), div[align=center] table:not([align]), div[align=middl
 td[align=center] table:not([align]), th[align=center] table:not([align]) { margin-left: auto; margin-right: auto }
 div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
   margin-left: auto; margin-right: 0 }
+div[align=left] table:not([align]), td[align=left] table:not([align]), th[align=left] table:not([align]) {
+  margin-left: 0; margin-right: auto }
 table[align=left] { float: left } table[align=right] { float: right }
 table[align=center] { margin-left: auto; margin-right: auto }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }

@@ -1626,6 +1626,14 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
              Table{"<div dir=rtl><table cellspacing=0 width=200 align=Center><tr><td>あ</table></div>",
                    "あ",
                    {276, 8, 20, 25}},
+             // One inside a block aligned to the left lies at its left, as at its right in one aligned right, in
+             // either direction.
+             Table{"<div dir=rtl align=left><table cellspacing=0 width=200><tr><td>あ</table></div>",
+                   "あ",
+                   {4, 8, 20, 25}},
+             Table{"<div dir=rtl align=right><table cellspacing=0 width=200><tr><td>あ</table></div>",
+                   "あ",
+                   {376, 8, 20, 25}},
          }) {
         const Rect at = ItemOf(Plain(html), text).place;
         EXPECT_EQ(at, place) << html << ": " << at.x << ", " << at.y << ", " << at.width << ", " << at.height;
