@@ -159,35 +159,20 @@ public:
     LineBreaker(const litehtml::document::ptr& document, const Joints& joints) : Element(document), m_Joints(joints) {}
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
-        // Its lines are laid out afresh.
-        m_Line = nullptr;
-        m_LineStart = nullptr;
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
-            if (m_Sides)
-                PadTheStart(directions.IsRightToLeft(this));
-            // The library knows no start or end of a line, and sets both at the left.
-            if (m_Align != Align::Given)
-                this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this)
-                                         ? litehtml::text_align_right
-                                         : litehtml::text_align_left;
-            int width = Element::render(x, y, maxWidth, secondPass);
-            // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
-            // line where it has no width of its own, which the library would make as wide as its text.
-            const bool clips =
-                this->m_overflow == litehtml::overflow_hidden && std::string_view(this->get_tagName()) == "marquee";
-            if (clips && maxWidth > 0 && width > maxWidth) {
-                this->m_pos.width =
-                    std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
-                width = maxWidth;
-            }
-            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt,
-                             FirstIndent());
-            if (clips)
-                HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
-            LieAtTheStart(directions, maxWidth);
+            int width = LayOut(directions, x, y, maxWidth, secondPass);
+            // A block moved to the start of its room lays its lines out again there where a float beside it may
+            // shorten them: the library laid them out beside the floats at its left, and they would lie over one.
+            const int shift = ShiftToTheStart(directions, maxWidth);
+            if (shift > 0 && this->m_display != litehtml::display_table && MayMeetAFloat())
+                width = LayOut(directions, x + shift, y, maxWidth, secondPass);
+            else
+                this->m_pos.x += shift;
             return width;
         } else {
+            m_Line = nullptr;
+            m_LineStart = nullptr;
             return Element::render(x, y, maxWidth, secondPass);
         }
     }
@@ -238,6 +223,31 @@ public:
             if (auto* const tab = dynamic_cast<TabStop*>(element.get()))
                 tab->ReachFrom(LineEnd());
             return PlaceJoined(element, maxWidth);
+        }
+    }
+
+    /// The library's holder of floats looks for room `width` wide between its floats from its own left rather than
+    /// from this box's: a box that lies right of that left, as a narrower block at the start of a right-to-left one,
+    /// took room left of it for its own, and set its line over a float that covered it. A place that the holder finds
+    /// is kept only where this box has the room; else the next, and at last the place below every float.
+    int find_next_line_top(int top, int width, int defRight) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (this->is_floats_holder())
+                return Element::find_next_line_top(top, width, defRight);
+            const int below = this->get_floats_height();
+            for (int at = top;;) {
+                const int found = Element::find_next_line_top(at, width, defRight);
+                int left = 0;
+                int right = defRight;
+                this->get_line_left_right(found, defRight, left, right);
+                if (right - left >= width)
+                    return found;
+                if (found <= at || found >= below)
+                    return std::max(found, below);
+                at = found + 1;
+            }
+        } else {
+            return Element::find_next_line_top(top, width, defRight);
         }
     }
 
@@ -328,10 +338,36 @@ private:
                (indent.val() != 0 ? indent.calc_percent(this->m_pos.width) : 0);
     }
 
-    /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of
-    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. Margins
-    /// that the page sets to `auto` take up the room, and it lies where they place it.
-    void LieAtTheStart(const Directions& directions, int room) {
+    /// Lays out its box and lines at `x`, in the order and on the side that their direction gives them.
+    int LayOut(const Directions& directions, int x, int y, int maxWidth, bool secondPass) {
+        // Its lines are laid out afresh.
+        m_Line = nullptr;
+        m_LineStart = nullptr;
+        if (m_Sides)
+            PadTheStart(directions.IsRightToLeft(this));
+        // The library knows no start or end of a line, and sets both at the left.
+        if (m_Align != Align::Given)
+            this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this) ? litehtml::text_align_right
+                                                                                           : litehtml::text_align_left;
+        int width = Element::render(x, y, maxWidth, secondPass);
+        // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
+        // line where it has no width of its own, which the library would make as wide as its text.
+        const bool clips =
+            this->m_overflow == litehtml::overflow_hidden && std::string_view(this->get_tagName()) == "marquee";
+        if (clips && maxWidth > 0 && width > maxWidth) {
+            this->m_pos.width = std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
+            width = maxWidth;
+        }
+        directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt, FirstIndent());
+        if (clips)
+            HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
+        return width;
+    }
+
+    /// How far a block narrower than its room lies from its left, at the start of it, as browsers resolve its
+    /// margins by the direction of what holds it: at the right of a right-to-left block, where the library sets every
+    /// block at the left. Margins that the page sets to `auto` take up the room, and it lies where they place it.
+    int ShiftToTheStart(const Directions& directions, int room) const {
         const litehtml::style_display display = this->m_display;
         const litehtml::element::ptr parent = this->parent();
         if ((display != litehtml::display_block && display != litehtml::display_table &&
@@ -339,8 +375,28 @@ private:
             this->m_float != litehtml::float_none || this->m_el_position == litehtml::element_position_absolute ||
             this->m_el_position == litehtml::element_position_fixed || !parent ||
             !directions.IsRightToLeft(parent.get()))
-            return;
-        this->m_pos.x += std::max(0, room - this->width());
+            return 0;
+        return std::max(0, room - this->width());
+    }
+
+    /// Whether a float placed before it reaches down past its top, so that it may lie beside its lines, and none lies
+    /// inside it: the library would take such a float for another if the box were laid out again.
+    bool MayMeetAFloat() const {
+        const litehtml::element::ptr parent = this->parent();
+        if (!parent || parent->get_floats_height() <= this->m_pos.y - this->content_margins_top())
+            return false;
+        std::vector<const litehtml::element*> inside{this};
+        while (!inside.empty()) {
+            const litehtml::element* const at = inside.back();
+            inside.pop_back();
+            for (int i = 0; i < static_cast<int>(at->get_children_count()); ++i) {
+                const litehtml::element::ptr child = at->get_child(i);
+                if (child->get_float() != litehtml::float_none)
+                    return false;
+                inside.push_back(child.get());
+            }
+        }
+        return true;
     }
 
     /// Its sides named by start and end put on its left and right as its direction sets them (`ReadInlineSides`).

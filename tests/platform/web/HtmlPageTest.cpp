@@ -2179,6 +2179,37 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
     EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // Such a block beside a float has its lines beside the float where it lies, below it where it has no room there,
+    // as a left-to-right one at its left beside a float on that side.
+    struct Beside {
+        const char* html;
+        const char* text;
+        Vector2 place;
+    };
+    for (const auto& [html, text, place] : {
+             Beside{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                    "段",
+                    {280, 32}},
+             Beside{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><ul style='width: 100px'><li>項"
+                    "</ul></div>",
+                    "項",
+                    {280, 32}},
+             Beside{"<div dir=rtl><div style='float: right; width: 100px; height: 50px'>浮</div>"
+                    "<p style='width: 100px; margin: 0'>段</div>",
+                    "段",
+                    {380, 54}},
+             Beside{"<div><div style='float: left; width: 100px; height: 50px'>浮</div>"
+                    "<p style='width: 100px; margin: 0'>段</div>",
+                    "段",
+                    {0, 54}},
+             Beside{"<div dir=rtl><div style='float: left; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                    "段",
+                    {380, 32}},
+         }) {
+        const HtmlPage beside = Plain(html);
+        EXPECT_EQ(ItemOf(beside, text).place.x, place.x) << html;
+        EXPECT_EQ(ItemOf(beside, text).place.y, place.y) << html;
+    }
     // A table's `align` floats it to that side, whatever the direction of what holds it, the text beside it.
     struct Floated {
         const char* html;
