@@ -161,14 +161,18 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
-            int width = LayOut(directions, x, y, maxWidth, secondPass);
+            // Laid out first where it lay the last time that it had this room, so that blocks inside one another are
+            // each laid out again once, not once for every block around them that is.
+            const int guess = m_LastShift && m_LastShift->first == maxWidth ? m_LastShift->second : 0;
+            int width = LayOut(directions, x + guess, y, maxWidth, secondPass);
             // A block moved to the start of its room lays its lines out again there where a float beside it may
             // shorten them: the library laid them out beside the floats at its left, and they would lie over one.
             const int shift = ShiftToTheStart(directions, maxWidth);
-            if (shift > 0 && this->m_display != litehtml::display_table && MayMeetAFloat())
+            if (shift != guess && shift > 0 && this->m_display != litehtml::display_table && MayMeetAFloat())
                 width = LayOut(directions, x + shift, y, maxWidth, secondPass);
             else
-                this->m_pos.x += shift;
+                this->m_pos.x += shift - guess;
+            m_LastShift.emplace(maxWidth, shift);
             return width;
         } else {
             m_Line = nullptr;
@@ -567,6 +571,8 @@ private:
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;
+    /// The room that it was last laid out in, and how far from the left of it it lay (`ShiftToTheStart`).
+    std::optional<std::pair<int, int>> m_LastShift;
     /// The latest line as it was last seen, and the element placed first on it.
     const litehtml::box* m_Line = nullptr;
     litehtml::element* m_LineStart = nullptr;

@@ -2316,6 +2316,21 @@ TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatThe
             }
         }
     }
+    // Blocks narrower than their room inside one another beside a float, each laid out again at its place a few
+    // times, not once for every block around it that is; the innermost one's text beside the float.
+    const auto nestedBeside = [](int depth) {
+        std::string blocks;
+        for (int level = 0; level < depth; ++level)
+            blocks += fmt::format("<div style='width: {}px'>", 300 - 5 * level);
+        return Plain(fmt::format("<div dir=rtl><div style='float: right; width: 20px; height: 2000px'>浮</div>{}段{}"
+                                 "</div>",
+                                 blocks, Repeated("</div>", depth)));
+    };
+    const HtmlPage shallow = nestedBeside(8);
+    const HtmlPage deeper = nestedBeside(16);
+    EXPECT_LT(deeper.Placements(), shallow.Placements() * 5);
+    // Drawn as one run with the float's text on its line.
+    EXPECT_EQ(ItemOf(deeper, "段浮").place.x, 360);
     // Isolates nested past what the algorithm counts, each with its word.
     std::string nested;
     for (int depth = 0; depth < 250; ++depth)
