@@ -2144,27 +2144,6 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
         EXPECT_EQ(text.place.x, left) << html;
         EXPECT_EQ(text.place.Max().x, right) << html;
     }
-    // So are those of an element inside a line, by its own direction: the room is drawn between its text and the
-    // text on that side of it.
-    struct Inline {
-        const char* html;
-        const char* text;
-        float left;
-    };
-    for (const auto& [html, text, left] : {
-             Inline{"<p>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "いう", 40},
-             Inline{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "う", 380},
-             Inline{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "あい", 320},
-             Inline{"<p>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "う", 60},
-             Inline{"<p dir=rtl>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "いう", 360},
-             Inline{"<p>あ<span dir=rtl style='margin-inline-end: 20px'>い</span>う</p>", "いう", 40},
-             Inline{"<p dir=rtl>あ<b style='margin-inline-start: 1em'>い</b>う</p>", "い", 340},
-         }) {
-        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
-        EXPECT_EQ(drawn.text, text) << html;
-        EXPECT_EQ(drawn.place.x, left) << html;
-    }
-
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
     HtmlPage table = Plain("<div dir=rtl><table><tr><td>一<td><a href=second>二</a><td>三<tr><td colspan=2>"
@@ -2181,34 +2160,44 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
     // Such a block beside a float has its lines beside the float where it lies, below it where it has no room there,
     // as a left-to-right one at its left beside a float on that side.
-    struct Beside {
+    struct Drawn {
         const char* html;
         const char* text;
         Vector2 place;
     };
     for (const auto& [html, text, place] : {
-             Beside{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><p style='width: 150px'>段</div>",
-                    "段",
-                    {280, 32}},
-             Beside{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><ul style='width: 100px'><li>項"
-                    "</ul></div>",
-                    "項",
-                    {280, 32}},
-             Beside{"<div dir=rtl><div style='float: right; width: 100px; height: 50px'>浮</div>"
-                    "<p style='width: 100px; margin: 0'>段</div>",
-                    "段",
-                    {380, 54}},
-             Beside{"<div><div style='float: left; width: 100px; height: 50px'>浮</div>"
-                    "<p style='width: 100px; margin: 0'>段</div>",
-                    "段",
-                    {0, 54}},
-             Beside{"<div dir=rtl><div style='float: left; width: 100px'>浮</div><p style='width: 150px'>段</div>",
-                    "段",
-                    {380, 32}},
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                   "段",
+                   {280, 32}},
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><ul style='width: 100px'><li>項"
+                   "</ul></div>",
+                   "項",
+                   {280, 32}},
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px; height: 50px'>浮</div>"
+                   "<p style='width: 100px; margin: 0'>段</div>",
+                   "段",
+                   {380, 54}},
+             Drawn{"<div><div style='float: left; width: 100px; height: 50px'>浮</div>"
+                   "<p style='width: 100px; margin: 0'>段</div>",
+                   "段",
+                   {0, 54}},
+             Drawn{"<div dir=rtl><div style='float: left; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                   "段",
+                   {380, 32}},
+             // The sides that an element inside a line names by its start or end, by its own direction: the room
+             // is drawn between its text and the text on that side of it.
+             Drawn{"<p>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "いう", {40, 18}},
+             Drawn{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "う", {380, 18}},
+             Drawn{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "あい", {320, 18}},
+             Drawn{"<p>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "う", {60, 18}},
+             Drawn{"<p dir=rtl>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "いう", {360, 18}},
+             Drawn{"<p>あ<span dir=rtl style='margin-inline-end: 20px'>い</span>う</p>", "いう", {40, 18}},
+             Drawn{"<p dir=rtl>あ<b style='margin-inline-start: 1em'>い</b>う</p>", "い", {340, 18}},
          }) {
-        const HtmlPage beside = Plain(html);
-        EXPECT_EQ(ItemOf(beside, text).place.x, place.x) << html;
-        EXPECT_EQ(ItemOf(beside, text).place.y, place.y) << html;
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, place.x) << html;
+        EXPECT_EQ(drawn.place.y, place.y) << html;
     }
     // A table's `align` floats it to that side, whatever the direction of what holds it, the text beside it.
     struct Floated {
