@@ -353,7 +353,18 @@ private:
         if (m_Align != Align::Given)
             this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this) ? litehtml::text_align_right
                                                                                            : litehtml::text_align_left;
+        // A width given in percent is of the room that it lies in, as browsers take it. The library takes it of
+        // what the block around it would be in that room by its own width in percent, and so on up: a table 100%
+        // wide in a block 90% wide was 81% wide.
+        const litehtml::css_length given = this->m_css_width;
+        const bool isOfItsRoom = !given.is_predefined() && given.units() == litehtml::css_units_percentage &&
+                                 this->m_display != litehtml::display_table_cell &&
+                                 this->m_el_position != litehtml::element_position_absolute &&
+                                 this->m_el_position != litehtml::element_position_fixed;
+        if (isOfItsRoom)
+            this->m_css_width.set_value(static_cast<float>(given.calc_percent(maxWidth)), litehtml::css_units_px);
         int width = Element::render(x, y, maxWidth, secondPass);
+        this->m_css_width = given;
         // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
         // line where it has no width of its own, which the library would make as wide as its text.
         const bool clips =

@@ -2247,6 +2247,26 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     }
 }
 
+TEST(HtmlPage, AWidthInPercentIsOfTheRoomThatItLiesIn) {
+    // However many blocks around it give their widths in percent: a table 100% wide in a block 90% wide is as wide
+    // as that block, where it was 81% of the page.
+    struct Case {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Case{"<div style='width: 90%'><table width=100% cellspacing=0><tr><td align=right>段</table></div>", 336},
+             Case{"<div><div style='width: 50%'><div style='width: 50%; text-align: right'>段</div></div></div>", 80},
+             Case{"<div style='width: 50%'><span style='display: inline-block; width: 50%; text-align: right'>段"
+                  "</span></div>",
+                  80},
+             Case{"<div style='width: 50%'><div style='float: left; width: 50%; text-align: right'>段</div></div>", 80},
+             Case{"<div dir=rtl style='width: 50%'><div style='width: 50%; text-align: left'>段</div></div>", 100},
+         }) {
+        EXPECT_EQ(ItemOf(Plain(html), "段").place.x, left) << html;
+    }
+}
+
 TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotation) {
     // The names under which that sheet gives a list and a quotation their room are no properties of the page's: what
     // the page writes under them is passed over, as a browser passes over one that it does not know, in a sheet, a
