@@ -38,6 +38,7 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Json.h"
 #include "platform/core/MessagePack.h"
+#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/text/RichText.h"
@@ -49,7 +50,6 @@
 #include "story/tables/ADVTextDB.h"
 #include "story/tables/ScriptData.h"
 #include "support/Fields.h"
-#include "support/RealThreads.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
 
@@ -60,9 +60,14 @@
 
 namespace {
 
-/// Far more than any reader takes on its worst input, even under the sanitizers: a longer one is a hang. On the clock
-/// less what the thread waited for a processor, so that a loaded machine does not make one input a hang.
-constexpr auto MAX_SECONDS_AN_INPUT = std::chrono::seconds(2);
+/// Far more processor time than any reader spends on its worst input, even under the sanitizers (about a millisecond
+/// without them): one that spends more has met work that grows with the damage. The reading thread's own time, which
+/// neither the queues of a machine loaded with other work nor a disk kept busy by it lengthen, as a save is written
+/// and read back for each input.
+constexpr auto MOST_WORK_AN_INPUT = std::chrono::milliseconds(500);
+/// On the clock, a reader that has not returned by then is stuck (a wait that never ends, or a loop): many times what
+/// the slowest input takes at a load of several times the machine's processors, and well inside the run's own limit.
+constexpr auto HUNG_AFTER = std::chrono::seconds(120);
 
 /// Story lines whose tags cover what a writer uses, some nested and some left open.
 const std::vector<std::string> LINES = {
@@ -103,8 +108,8 @@ ADVTextDB SampleLines() {
     return lines;
 }
 
-/// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, or takes too long, fails
-/// with the seed that gives it again.
+/// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, spends too much work or
+/// does not return fails with the seed that gives it again.
 template <class Sample>
 void Feed(std::string_view reader, const Sample& sample, const std::function<void(const Sample&)>& read,
           int64_t count = Soak::Rounds(3000, 100'000)) {
@@ -112,15 +117,20 @@ void Feed(std::string_view reader, const Sample& sample, const std::function<voi
     SCOPED_TRACE(fmt::format("{}, {}", reader, Soak::Replay(seed)));
     Soak::Mutator mutator(seed);
     const CapturedLog warnings;
+    Soak::HangWatch hangs(fmt::format("{}, {}", reader, Soak::Replay(seed)), HUNG_AFTER);
     for (int64_t i = 0; i < count; ++i) {
         const Sample damaged = mutator.Mutate(sample);
-        const SpanLessQueueing span;
+        hangs.Begin(i);
+        const std::chrono::nanoseconds work = Time::ThreadTime();
         try {
             read(damaged);
         } catch (const std::exception& error) {
             FAIL() << "input " << i << " threw: " << error.what();
         }
-        ASSERT_LT(span.Elapsed(), MAX_SECONDS_AN_INPUT) << "input " << i << " hung";
+        const std::chrono::nanoseconds spent = Time::ThreadTime() - work;
+        ASSERT_LT(spent, MOST_WORK_AN_INPUT)
+            << "input " << i << " took " << std::chrono::duration<double, std::milli>(spent).count()
+            << " ms of the processor: work that grows with the damage";
     }
 }
 

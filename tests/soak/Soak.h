@@ -1,10 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -48,6 +54,56 @@ inline int64_t HeapBytes() {
 inline std::string Replay(uint64_t seed) {
     return "replay with TSUDOI_SOAK_SEED=" + std::to_string(seed);
 }
+
+/// Ends the run, naming what it was on, once the calls that it watches stop moving on for longer than `bound` on the
+/// clock: a call that never returns is one that its caller cannot fail. Only a call stuck for good runs out a bound
+/// that is many times what a machine loaded with other work makes of the slowest one; a call that returns too late is
+/// the caller's to fail, by the work it did.
+class HangWatch {
+public:
+    HangWatch(std::string what, std::chrono::seconds bound)
+        : m_What(std::move(what)), m_Bound(bound), m_Thread([this] { Watch(); }) {}
+    HangWatch(const HangWatch&) = delete;
+    HangWatch& operator=(const HangWatch&) = delete;
+    ~HangWatch() {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_IsDone = true;
+        }
+        m_Woken.notify_one();
+    }
+
+    /// Call `index` begins.
+    void Begin(int64_t index) { m_Index.store(index, std::memory_order_relaxed); }
+
+private:
+    void Watch() {
+        constexpr auto LOOK_EVERY = std::chrono::seconds(1);
+        std::unique_lock lock(m_Mutex);
+        int64_t seen = m_Index.load(std::memory_order_relaxed);
+        auto since = std::chrono::steady_clock::now();
+        while (!m_Woken.wait_for(lock, LOOK_EVERY, [this] { return m_IsDone; })) {
+            const int64_t now = m_Index.load(std::memory_order_relaxed);
+            if (now != seen) {
+                seen = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > m_Bound) {
+                std::fprintf(stderr, "%s: call %lld has not returned after %lld s\n", m_What.c_str(),
+                             static_cast<long long>(now), static_cast<long long>(m_Bound.count()));
+                std::abort();
+            }
+        }
+    }
+
+    const std::string m_What;
+    const std::chrono::seconds m_Bound;
+    std::atomic<int64_t> m_Index{-1};
+    std::mutex m_Mutex;
+    std::condition_variable m_Woken;
+    bool m_IsDone = false;
+    /// Last, so that it starts once the rest is made and is joined before the rest goes.
+    std::jthread m_Thread;
+};
 
 /// Damages a sample as a bad disk, a cut download or a hostile peer would: flipped bits, odd bytes, lost, doubled or
 /// inserted runs, and cut ends. One to four changes each.

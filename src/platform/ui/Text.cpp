@@ -181,11 +181,12 @@ struct GlyphEntry {
 ///   it is given what the frame's budget has left as the frame ends, after the texts that waited for words that they
 ///   do not show yet. So a text that changed, or a page first shown, waits for none of them, which in a drag would
 ///   ask anew at every size for as long as the drag lasts; and those come once the others are drawn.
-/// - But where the frames have given none of those any glyphs for Text::STARVED_FRAMES running, one that has waited
-///   that long at its pass (a served text that changes every frame to as many new glyphs as the budget draws would
-///   leave them none for as long as it changes) takes its turn as a text that begins to wait then: behind those that
-///   wait already, ahead of the changes that come after it. It still takes nothing as it is drawn, and has what it
-///   holds as the frame ends. A new pass (a drag's next size) puts it last again.
+/// - But where the frames have given those next to none (less than an eighth of the budget, all of them together) for
+///   Text::STARVED_FRAMES running, one that has waited that long at its pass (a served text that changes every frame
+///   to about as many new glyphs as the budget draws would leave them that for as long as it changes) takes its turn
+///   as a text that begins to wait then: behind those that wait already, ahead of the changes that come after it. It
+///   still takes nothing as it is drawn, and has what it holds as the frame ends. A new pass (a drag's next size) puts
+///   it last again.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
@@ -238,7 +239,7 @@ public:
             entry.since = m_Frame;
             entry.hasTurn = false;
         } else if (lack < entry.lack) {
-            m_LastsGivenIn = m_Frame;
+            Give(entry.lack - lack);
         }
         // One that has its turn takes what it holds as the frame ends.
         if (!entry.hasTurn)
@@ -304,9 +305,23 @@ private:
         }
     }
 
+    /// What the frame that runs gave those that show their words already: a frame that gives them less than
+    /// STARVING_SHARE counts as one that gave them none, since a changing text that leaves them a few glyphs a frame
+    /// (one lacking 250 of the 256) would otherwise keep them stretched for a second and more.
+    void Give(int64_t work) {
+        if (std::exchange(m_GivenFrame, m_Frame) != m_Frame)
+            m_Given = 0;
+        m_Given += work;
+        if (m_Given >= STARVING_SHARE)
+            m_LastsGivenIn = m_Frame;
+    }
+    static constexpr int64_t STARVING_SHARE = GlyphAtlas::FRAME_GLYPHS / 8;
+
     bool m_IsHeld = false;
-    /// The last frame that gave glyphs to one that shows its words already.
+    /// The last frame that gave those that show their words already STARVING_SHARE or more.
     uint64_t m_LastsGivenIn = 0;
+    uint64_t m_GivenFrame = 0;
+    int64_t m_Given = 0;
 };
 
 /// What the frame that runs has laid out, for its budget, and the texts that wait. Outside a frame, as a screenshot

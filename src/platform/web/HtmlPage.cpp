@@ -112,6 +112,13 @@ litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontS
     return bounded;
 }
 
+/// A style text of the page's as the library is to read it: with the list styles that its `list-style` names
+/// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), no negative padding
+/// (`WithoutNegativePaddings`), and the sides that its inline shorthands set (`WithInlineSidesSplit`).
+std::string ReadableStyle(std::string_view css, SheetText holds = SheetText::Rules) {
+    return WithInlineSidesSplit(WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds))));
+}
+
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.
 void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, const Rect& place) {
     if (place.width <= 0 || place.height <= 0)
@@ -174,8 +181,7 @@ public:
             return;
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
-            return Element::set_attr(
-                name, WithListStyleTypes(WithMarksKeptInStrings(value, SheetText::Declarations)).c_str());
+            return Element::set_attr(name, ReadableStyle(value, SheetText::Declarations).c_str());
         // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
         if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
             std::string_view(this->get_tagName()) == "font") {
@@ -508,22 +514,29 @@ private:
 };
 
 /// A list's item, with its marker as browsers draw it: its number in its style, written once the page is styled and
-/// before it is laid out (`NumberLists`), or the shape that the library draws. The library writes no text for most
-/// styles, the Japanese ones among them.
+/// before it is laid out (`NumberLists`), its picture where the page gives one that has come (`list-style-image`,
+/// over the number or shape, as in browsers), or its shape in the library's box for one. The library writes no text
+/// for most styles, the Japanese ones among them, draws a shape in a picture's place, and knows no start of a line:
+/// every marker is placed here.
 class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
     /// Once its style is read, before it is laid out. The library keeps one em at the start of an item's first line
-    /// for a marker inside it, whatever the marker's width; browsers set the marker there as text, so the line is
-    /// indented further by what the marker and its space take past that em, or less for a narrower one.
+    /// for a marker inside it, whatever the marker, and draws the marker at the line's edge, before the page's
+    /// indent; browsers set the marker there as the line's first box, after the indent and before the text. So the
+    /// line is indented further by what the marker and the room after it take past that em, or less for a narrower
+    /// one, and the marker is drawn after the indent.
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
-        if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
+        m_Picture = MarkerPicture();
+        if (m_list_style_position != litehtml::list_style_position_inside ||
             m_list_style_type == litehtml::list_style_type_none)
             return;
         m_Indent = m_css_text_indent;
-        m_MarkerWidth = MarkerWidth();
+        m_MarkerWidth = m_Picture  ? m_Picture->size.width + get_font_size() - ShapeSide()
+                        : m_Marker ? MarkerWidth()
+                                   : get_font_size();
     }
 
     /// Before its first line, the page's indent in pixels, where the marker begins and its text after it: an indent
@@ -544,22 +557,43 @@ public:
     }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
-        const bool isShapeAtTheRight =
-            !m_Marker && IsRightToLeft() && !get_style_property("list-style-image", true, nullptr);
-        if ((!m_Marker && !isShapeAtTheRight) || get_display() != litehtml::display_list_item ||
-            m_list_style_type == litehtml::list_style_type_none)
+        if (get_display() != litehtml::display_list_item || m_list_style_type == litehtml::list_style_type_none)
             return PageElement::draw(hdc, x, y, clip);
         // Its background, with no marker of the library's.
         const litehtml::list_style_type style = std::exchange(m_list_style_type, litehtml::list_style_type_none);
         PageElement::draw(hdc, x, y, clip);
         m_list_style_type = style;
-        if (m_Marker)
+        if (m_Marker && !m_Picture)
             DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
         else
-            DrawShapeAtTheRight(hdc, x + m_pos.x, y + m_pos.y);
+            DrawShapeOrPicture(hdc, x + m_pos.x, y + m_pos.y);
     }
 
 private:
+    /// The picture of its marker and its size, once it has come; none before, where the library's box holds a shape.
+    struct Picture {
+        std::string source;
+        litehtml::size size;
+    };
+
+    std::optional<Picture> MarkerPicture() {
+        const char* const image = get_style_property("list-style-image", true, nullptr);
+        if (!image)
+            return std::nullopt;
+        Picture picture;
+        litehtml::css::parse_css_url(image, picture.source);
+        if (picture.source.empty())
+            return std::nullopt;
+        get_document()->container()->get_image_size(
+            picture.source.c_str(), get_style_property("list-style-image-baseurl", true, nullptr), picture.size);
+        if (picture.size.width <= 0 || picture.size.height <= 0)
+            return std::nullopt;
+        return picture;
+    }
+
+    /// The side of the library's box for a shape, which keeps the rest of an em between it and the item's text.
+    int ShapeSide() const { return get_font_size() - get_font_size() * 2 / 3; }
+
     /// The marker's text, and the space after it where it ends with a full stop.
     int MarkerWidth() {
         litehtml::document_container& container = *get_document()->container();
@@ -567,10 +601,17 @@ private:
                (m_Marker->isSpaced ? container.text_width(" ", get_font()) : 0);
     }
 
+    /// Whether its marker lies inside it, at the start of its first line: an item that begins with a block has no
+    /// such line, where browsers give the marker a line of its own, and its marker lies outside, clear of the
+    /// block's text, which the library's place for it inside overlapped.
+    bool IsInside() const {
+        return m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
+               m_boxes.front()->get_type() == litehtml::box_line;
+    }
+
     /// Outside, ending before the item's text, a space before it after a full stop, as the library set the numbers
-    /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
-    /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
-    /// of the block's text, which the library's place for it a third of an em into the item overlapped.
+    /// that it wrote; inside, at the start of its first line after the page's indent, before its text
+    /// (`SetMarker`).
     ///
     /// A right-to-left item's is mirrored, past its right edge or at the right of its first line, which starts there
     /// (`Directions::Order`), and drawn as a right-to-left line draws its text (`1.` as `.1`), as browsers draw it.
@@ -578,41 +619,48 @@ private:
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
-        const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
-                              m_boxes.front()->get_type() == litehtml::box_line;
         const bool isRightToLeft = IsRightToLeft();
         const int right = left + m_pos.width;
-        const int begin = isInside ? (isRightToLeft ? right - m_PageIndent - width : left + m_PageIndent)
-                                   : (isRightToLeft ? right + MarkerWidth() - width : left - MarkerWidth());
+        const int begin = IsInside() ? (isRightToLeft ? right - m_PageIndent - width : left + m_PageIndent)
+                                     : (isRightToLeft ? right + MarkerWidth() - width : left - MarkerWidth());
         const std::string text = isRightToLeft ? InRightToLeftOrder(m_Marker->text) : m_Marker->text;
         container.draw_text(hdc, text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
                             litehtml::position(begin, top, width, line_height()));
     }
 
-    /// A shape (`disc`, `circle`, `square`) of a right-to-left item, in the library's box for it mirrored about the
-    /// item's content: outside, as far past its right edge as the library sets it before its left; inside, at the
-    /// right of its first line, where the library sets it at the left.
-    void DrawShapeAtTheRight(litehtml::uint_ptr hdc, int left, int top) {
-        const int fontSize = get_font_size();
-        litehtml::list_marker marker{.image = {},
+    /// A shape (`disc`, `circle`, `square`) or a picture in the library's box for it, in the middle of its line:
+    /// outside, an em before the item's text, a picture wider than the shape's box reaching further
+    /// out so that it ends where that box does; inside, at the start of its first line after the page's indent,
+    /// before its text (`SetMarker`), where the library set it before the indent and a wider picture out over the
+    /// item's edge. A right-to-left item's is mirrored about the item's content: as far past its right edge as a
+    /// left-to-right one lies before its left, or at the right of its first line, which starts there.
+    void DrawShapeOrPicture(litehtml::uint_ptr hdc, int left, int top) {
+        const int side = ShapeSide();
+        litehtml::list_marker marker{.image = m_Picture ? m_Picture->source : std::string(),
                                      .baseurl = nullptr,
                                      .marker_type = m_list_style_type,
                                      .color = get_color("color", true, litehtml::web_color(0, 0, 0)),
                                      .pos = {},
                                      .index = -1,
                                      .font = get_font()};
-        marker.pos.width = fontSize - fontSize * 2 / 3;
-        marker.pos.height = marker.pos.width;
+        marker.pos.width = m_Picture ? m_Picture->size.width : side;
+        marker.pos.height = m_Picture ? m_Picture->size.height : side;
+        // A picture centred on the line as the shape is, where the library kept the shape's top, so that a picture
+        // as high as the text hung below it; as browsers set one on the line's baseline, the middle of a kanji's
+        // square. One that would reach below the item ends at its bottom.
         marker.pos.y = top + line_height() / 2 - marker.pos.height / 2;
-        marker.pos.x = left + m_pos.width - marker.pos.width +
-                       (m_list_style_position == litehtml::list_style_position_outside ? fontSize : 0);
+        if (m_Picture)
+            marker.pos.y = std::min(marker.pos.y, top + m_pos.height - marker.pos.height);
+        const int start = IsInside() ? m_PageIndent : -get_font_size() - std::max(0, marker.pos.width - side);
+        marker.pos.x = IsRightToLeft() ? left + m_pos.width - start - marker.pos.width : left + start;
         get_document()->container()->draw_list_marker(hdc, marker);
     }
 
     std::optional<ListMarker> m_Marker;
-    /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
+    std::optional<Picture> m_Picture;
+    /// The page's own indent of its first line, where the marker lies inside it; none where it lies outside.
     std::optional<litehtml::css_length> m_Indent;
-    /// That indent in pixels as the item was last laid out, and the marker's width with its space.
+    /// That indent in pixels as the item was last laid out, and the room that the marker takes before the text.
     int m_PageIndent = 0;
     int m_MarkerWidth = 0;
 };
@@ -925,8 +973,7 @@ void Disclose(litehtml::element& root, const HtmlPage::Toggled& toggled) {
     }
 }
 
-/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`) and the
-/// marks in its strings (`WithMarksKeptInStrings`).
+/// A page's own style sheet, read as the library is to read it (`ReadableStyle`).
 class PageStyle final : public litehtml::el_style {
 public:
     PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
@@ -941,8 +988,7 @@ public:
         std::string text;
         for (const litehtml::element::ptr& child : m_Texts)
             child->get_text(text);
-        get_document()->add_stylesheet(WithListStyleTypes(WithMarksKeptInStrings(text)).c_str(), nullptr,
-                                       get_attr("media"));
+        get_document()->add_stylesheet(ReadableStyle(text).c_str(), nullptr, get_attr("media"));
     }
 
 private:
@@ -1156,10 +1202,15 @@ private:
         m_RunEnd = m_Items.size();
     }
 
-    /// The shapes of a bulleted list: a square as a box, and a disc or a circle as a character whose ink fills the
-    /// box that the library gives the marker, as browsers draw a ring for `circle`.
+    /// A list's marker: its picture, where the page gives one that has come; else the shapes of a bulleted list, a
+    /// square as a box, and a disc or a circle as a character whose ink fills the box that the library gives the
+    /// marker, as browsers draw a ring for `circle`.
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
         const Rect box = ToRect(marker.pos.x, marker.pos.y, marker.pos.width, marker.pos.height);
+        if (const auto picture = marker.image.empty() ? nullptr : m_Sources.picture(marker.image)) {
+            m_Items.push_back({.place = box, .picture = picture});
+            return;
+        }
         switch (marker.marker_type) {
         case litehtml::list_style_type_disc: return AddShape(U'●', box, marker.color);
         case litehtml::list_style_type_circle: return AddShape(U'○', box, marker.color);
@@ -1268,7 +1319,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = WithListStyleTypes(WithMarksKeptInStrings(m_Sources.styleSheet(url)));
+            text = ReadableStyle(m_Sources.styleSheet(url));
         }
     }
 

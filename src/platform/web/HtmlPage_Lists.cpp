@@ -236,6 +236,10 @@ std::string WithListStyleTypes(std::string_view css) {
             continue;
         const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
         const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
+        // The library reads a picture in the shorthand only where it begins it.
+        const size_t url = lower.find("url(", colon);
+        const size_t close = url < end ? lower.find(')', url) : std::string::npos;
+        const bool isPictureLate = close < end && !Strings::Trim(value).starts_with("url(");
         // The name of a style that the library drops, and whether the declaration is important.
         std::string_view named;
         for (size_t begin = 0; begin < value.size();) {
@@ -246,11 +250,14 @@ std::string WithListStyleTypes(std::string_view css) {
                 !litehtml::value_in_list(std::string(token), list_style_type_strings))
                 named = token;
         }
-        if (named.empty())
+        if (named.empty() && !isPictureLate)
             continue;
-        const bool isImportant = value.find("!important") != std::string_view::npos;
+        const std::string_view weight = value.find("!important") != std::string_view::npos ? " !important" : "";
         written.append(css.substr(copied, end - copied));
-        written += fmt::format(";list-style-type:{}{}", named, isImportant ? " !important" : "");
+        if (!named.empty())
+            written += fmt::format(";list-style-type:{}{}", named, weight);
+        if (isPictureLate)
+            written += fmt::format(";list-style-image:{}{}", css.substr(url, close + 1 - url), weight);
         copied = end;
         at = end;
     }

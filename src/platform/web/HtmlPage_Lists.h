@@ -27,7 +27,9 @@ const char* ListTypeStyle(std::string_view tag, std::string_view type);
 /// The style sheet or the declarations with each `list-style` that names a style written here and unknown to the
 /// layout library (`cjk-decimal`, `japanese-informal`) followed by a `list-style-type` of that name, of the same
 /// weight: the library drops a name that it does not know from the shorthand, and sets a disc in its place, where
-/// browsers set the style that it names. The library keeps any name given as `list-style-type`.
+/// browsers set the style that it names. The library keeps any name given as `list-style-type`. So too a picture
+/// that the shorthand names after its style or place (`list-style: square inside url(gem.png)`), followed by a
+/// `list-style-image`: the library reads one only where it begins the shorthand, as browsers read it anywhere.
 std::string WithListStyleTypes(std::string_view css);
 
 /// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.

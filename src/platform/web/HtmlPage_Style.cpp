@@ -350,6 +350,103 @@ uint64_t SheetRulesTried() {
     return t_RulesTried;
 }
 
+namespace {
+
+constexpr std::string_view CSS_SPACES = " \t\n\f\r";
+
+/// Whether a declaration's name may begin at that place in the style text: at its start, or after a rule's brace,
+/// the declaration before or a comment; after anything else it is a selector's (`.padding:hover`).
+bool BeginsADeclaration(std::string_view css, size_t at) {
+    const size_t before = at == 0 ? std::string_view::npos : css.find_last_not_of(CSS_SPACES, at - 1);
+    return before == std::string_view::npos || std::string_view("{;/").find(css[before]) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string WithoutNegativePaddings(std::string_view css) {
+    constexpr std::string_view NAME = "padding";
+    constexpr std::string_view SPACES = CSS_SPACES;
+    const std::string lower = Strings::ToLower(css);
+    const auto beginsADeclaration = [&](size_t at) { return BeginsADeclaration(lower, at); };
+    std::string written;
+    size_t copied = 0;
+    for (size_t at = lower.find(NAME); at != std::string::npos; at = lower.find(NAME, at + 1)) {
+        size_t colon = at + NAME.size();
+        for (const std::string_view side :
+             {"-left", "-right", "-top", "-bottom", "-inline-start", "-inline-end", "-inline"}) {
+            if (std::string_view(lower).substr(colon).starts_with(side)) {
+                colon += side.size();
+                break;
+            }
+        }
+        colon = std::min(lower.find_first_not_of(SPACES, colon), lower.size());
+        if (colon == lower.size() || lower[colon] != ':' || !beginsADeclaration(at))
+            continue;
+        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
+        const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
+        bool isNegative = false;
+        for (size_t begin = 0; begin < value.size() && !isNegative;) {
+            const size_t space = std::min(value.find_first_of(" \t\n\f\r!", begin), value.size());
+            const std::string token(value.substr(begin, space - begin));
+            begin = space + 1;
+            char* parsed = nullptr;
+            isNegative = token.starts_with('-') && std::strtod(token.c_str(), &parsed) < 0 && parsed != token.c_str();
+        }
+        if (!isNegative)
+            continue;
+        written.append(css.substr(copied, at - copied));
+        copied = end;
+        at = end;
+    }
+    if (copied == 0)
+        return std::string(css);
+    written.append(css.substr(copied));
+    return written;
+}
+
+std::string WithInlineSidesSplit(std::string_view css) {
+    const std::string lower = Strings::ToLower(css);
+    std::string written;
+    size_t copied = 0;
+    for (size_t at = lower.find("-inline"); at != std::string::npos; at = lower.find("-inline", at + 1)) {
+        const std::string_view before = std::string_view(lower).substr(0, at);
+        const std::string_view name = before.ends_with("margin")    ? "margin"
+                                      : before.ends_with("padding") ? "padding"
+                                                                    : "";
+        const size_t begin = at - name.size();
+        const size_t colon = std::min(lower.find_first_not_of(CSS_SPACES, at + 7), lower.size());
+        if (name.empty() || colon == lower.size() || lower[colon] != ':' || !BeginsADeclaration(lower, begin))
+            continue;
+        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
+        // The values as the page writes them, apart at spaces outside brackets (`calc(1px + 2px)`), and its weight.
+        std::string_view value = css.substr(colon + 1, end - colon - 1);
+        const size_t important = std::string_view(lower).substr(colon + 1, value.size()).find('!');
+        const std::string_view weight = important == std::string_view::npos ? "" : value.substr(important);
+        value = value.substr(0, important);
+        std::vector<std::string_view> values;
+        int depth = 0;
+        for (size_t i = 0, start = 0; i <= value.size(); ++i) {
+            const char c = i < value.size() ? value[i] : ' ';
+            depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+            if (depth == 0 && CSS_SPACES.find(c) != std::string_view::npos) {
+                if (i > start)
+                    values.push_back(value.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+        written.append(css.substr(copied, begin - copied));
+        if (values.size() == 1 || values.size() == 2)
+            written += fmt::format("{0}-inline-start:{1}{3};{0}-inline-end:{2}{3}", name, values.front(), values.back(),
+                                   weight.empty() ? std::string() : " " + std::string(weight));
+        copied = end;
+        at = end;
+    }
+    if (copied == 0)
+        return std::string(css);
+    written.append(css.substr(copied));
+    return written;
+}
+
 bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }

@@ -50,6 +50,20 @@ struct SheetTarget {
 /// of its process's time styling them.
 void ApplySheet(const litehtml::css& sheet, const SheetTarget& target);
 
+/// A style sheet's text or an element's declarations without those of a negative padding (`padding-left: -20px`,
+/// `padding: 0 -1em`, `padding-inline-start: -5px`), which browsers drop as invalid, so that an earlier padding of
+/// that side holds, as the page's own sheet's room for a list's markers does. The layout library kept the negative
+/// side and drew no text beside it. A shorthand with a negative side is dropped whole, as browsers drop it.
+std::string WithoutNegativePaddings(std::string_view css);
+
+/// A style sheet's text or an element's declarations with each `margin-inline` and `padding-inline` written as the
+/// two sides that it sets (`padding-inline: 1em 2em` as `padding-inline-start: 1em; padding-inline-end: 2em`), one
+/// value for both or two for the start and the end, as browsers read them; one of any other count is dropped, as
+/// browsers drop it. The layout library reads neither shorthand, and keeps no order between declarations of
+/// different names: written in its place, a shorthand and the sides given before or after it in the same rule come
+/// in their order, and across rules by the library's own cascade.
+std::string WithInlineSidesSplit(std::string_view css);
+
 /// How many rules this thread has tried elements against (`ApplySheet`), for the tests that count the work.
 uint64_t SheetRulesTried();
 

@@ -383,33 +383,20 @@ TEST_F(PresentJourney, AfterSevenServedPagesThatFillTheGlyphAtlasTheBoxAndTheHea
     EXPECT_LE(FramesToDrawTheBoxAfterServedPages(7), MOST_FRAMES_TO_DRAW);
 }
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// The longest of that many frames, each drawn.
-Milliseconds WorstDrawnFrame(int frames) {
-    Milliseconds worst{};
+/// That many frames, each drawn. What they cost is the frame watch's to tell, on the processor clock.
+void DrawFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
         Graphics::Finish();
-        const auto start = std::chrono::steady_clock::now();
         World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
     }
-    return worst;
 }
 
 TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleMemory) {
-    const auto drawFrames = [](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
-            Graphics::Finish();
-            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-        }
-    };
     game.StartToMenu();
     Open({{1, Gold, 0, 100, 1}});
     // The screen's own first drawing, apart from the message's.
-    drawFrames(60);
+    DrawFrames(60);
     for (const size_t letters : {size_t{100'000}, size_t{3'000'000}}) {
         SCOPED_TRACE(letters);
         std::string message;
@@ -427,12 +414,12 @@ TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleM
             game.Tap("Present_PresentUI/Reload");
             game.WaitUntil("the message",
                            [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() == letters; });
-            drawFrames(2);
+            DrawFrames(2);
             arriving = counts.Most();
         }
         {
             const DrawWatch counts;
-            drawFrames(60);
+            DrawFrames(60);
             standing = counts.Total();
         }
         // A size or two tried of what a text lays out, never the whole message.
@@ -463,7 +450,7 @@ TEST_F(PresentJourney, ABoxOfLongMessagesOpensAndScrollsInFramesThatLayOutABound
         box.push_back({id, Gold, 0, 100, id});
     game.StartToMenu();
     Open(box);
-    WorstDrawnFrame(60);
+    DrawFrames(60);
     // Each message as many different kanji as a text lays out, less one, and each its own: the same kanji from
     // another one on. 3.7 MB in all.
     std::u32string kanji;
@@ -481,19 +468,12 @@ TEST_F(PresentJourney, ABoxOfLongMessagesOpensAndScrollsInFramesThatLayOutABound
     game.RunSeconds(3);
     const PeakMemory memory;
     const FrameWatch frames;
-    const auto drawFrames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
-            Graphics::Finish();
-            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-        }
-    };
     // A cell whose message is not laid out yet shows it a frame later: within half a second, the cells have faded in
     // and none is left to lay out.
     const auto settle = [&](std::string_view when) {
-        drawFrames(30);
+        DrawFrames(30);
         const int64_t before = DrawTally::SoFar().charactersLaidOut;
-        drawFrames(5);
+        DrawFrames(5);
         EXPECT_EQ(DrawTally::SoFar().charactersLaidOut, before) << "characters laid out half a second " << when;
     };
     // The work is counted rather than timed, so that a busy machine cannot make it look long: what one frame lays out,
@@ -517,7 +497,7 @@ TEST_F(PresentJourney, ABoxOfLongMessagesOpensAndScrollsInFramesThatLayOutABound
         const Handle<ScrollViewBase> list = Window().Scroll();
         for (int frame = 0; frame < 40; ++frame) {
             list->SetScrollValue(list->GetScrollValue() + 3 * 128);
-            drawFrames(1);
+            DrawFrames(1);
         }
         settle("after the scroll");
         scrolling = counts.Most();
@@ -643,7 +623,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     game.StartToMenu();
     Open({});
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
-    WorstDrawnFrame(10);
+    DrawFrames(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
     // The presents that the window's passes went through, step by step.
     std::map<int, std::map<std::string, int64_t>> passedThrough;
@@ -666,7 +646,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         timed(count, "the box and its list drawn", [&] {
             game.Tap("Present_PresentUI/Reload");
             game.WaitUntil("the box", [&] { return Count(Listed()) == count; });
-            WorstDrawnFrame(10);
+            DrawFrames(10);
         });
         const Handle<ScrollViewBase> list = Window().Scroll();
         // What the cells show, which the list takes back and gives to other entries as it scrolls.
@@ -682,7 +662,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         EXPECT_THAT(shown(), testing::Contains(count)) << "of equal dates the highest id first";
         timed(count, "the list scrolled to its end", [&] {
             list->SetScrollNormalizedPosition(0);
-            WorstDrawnFrame(10);
+            DrawFrames(10);
         });
         EXPECT_THAT(shown(), testing::Contains(1)) << "and the lowest last";
         EXPECT_LT(Count(list->GetItemInstAll()), 20) << "cells only for the rows in view";

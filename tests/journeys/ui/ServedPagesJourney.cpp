@@ -929,8 +929,11 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
         "長いお知らせの文が一行に収まらずに箱の端で切れて見えなくなります。長いお知らせの文が一行に収まりません。"
         "ここから先は見えません。</marquee>";
     // Opens the page and gives where each run of its text is drawn, once the given text shows.
-    const auto shown = [&](const std::string& page, const std::string& address, std::string_view piece) {
-        WebView::ReplaceNetwork([page](const std::string&) { return page; });
+    const auto shown = [&](const std::string& page, const std::string& address, std::string_view piece,
+                           const std::string& bullet = "") {
+        WebView::ReplaceNetwork([page, bullet](const std::string& at) {
+            return at.ends_with("/bullet.png") && !bullet.empty() ? bullet : page;
+        });
         root.WebView()->Open("お知らせ", address);
         const auto view = game.Get<WebView>("WebView");
         game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText(piece); });
@@ -984,4 +987,54 @@ TEST_F(ServedPagesJourney, ANoticesRightToLeftParagraphsAreSetFromTheRightAndASt
     // The left-to-right list's markers before its text.
     EXPECT_LT(texts["一、"].Max().x, texts["左から並ぶ一覧"].x + 1);
     game.Screenshot("web/notice-right-to-left-lists-and-table");
+
+    // Lists marked with a picture, and with shapes and pictures inside their items after the items' indent, at the
+    // right of a right-to-left block and at the left beside it.
+    Texture diamond(14, 14);
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 0; x < 14; ++x)
+            diamond.SetPixel(x, y,
+                             std::abs(x * 2 - 13) + std::abs(y * 2 - 13) <= 14 ? Color::FromBytes(214, 92, 60)
+                                                                               : Color(0, 0, 0, 0));
+    }
+    const Bytes bullet = EncodePng(diamond);
+    const std::string marked =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px } h2 { margin: 0 }"
+        " .side { width: 480px; border: 1px solid #c9a27a; padding: 4px 8px; float: left } .ltr { margin-left: 24px }"
+        " .picture { list-style-image: url(bullet.png) } .indented li { text-indent: 2em }</style>"
+        "<h2>絵の印と字下げの一覧</h2><div dir=rtl class=side><ul class=picture><li>限定ガチャ<li>ログインボーナス</ul>"
+        "<ul class=indented style=\"list-style-position: inside\"><li>一字下げた印<li>二つ目の印</ul>"
+        "<ul class=\"picture indented\" style=\"list-style-position: inside\"><li>下げた後の絵</ul></div>"
+        "<div dir=ltr class=\"side ltr\"><ul class=picture><li>左の絵の印</ul><ul class=indented "
+        "style=\"list-style-position: inside\"><li>左で下げた印</ul></div>";
+    texts = shown(marked, "https://news.example/rtl-pictures", "限定ガチャ", std::string(bullet.begin(), bullet.end()));
+    std::vector<Rect> pictures;
+    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+        if (node.Name() == "Item" && node.GetComponent<RawImage>())
+            pictures.push_back({node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x, node.Size().y});
+        return false;
+    });
+    for (const char* text :
+         {"限定ガチャ", "ログインボーナス", "一字下げた印", "二つ目の印", "下げた後の絵", "左の絵の印", "左で下げた印"})
+        ASSERT_TRUE(texts.contains(text)) << text;
+    ASSERT_EQ(pictures.size(), 4u) << "a picture for each item of the pictured lists";
+    // The picture on the line of the text.
+    const auto besideOf = [&](const char* text) {
+        const Rect& line = texts[text];
+        const auto found = std::ranges::find_if(pictures, [&](const Rect& picture) {
+            return picture.Center().y > line.y && picture.Center().y < line.Max().y;
+        });
+        return found == pictures.end() ? Rect{} : *found;
+    };
+    // The right-to-left items' pictures past their text's right end; the left-to-right one's before its text.
+    EXPECT_LT(besideOf("左の絵の印").Max().x, texts["左の絵の印"].x);
+    EXPECT_GT(besideOf("限定ガチャ").x, texts["限定ガチャ"].Max().x);
+    EXPECT_GT(besideOf("下げた後の絵").x, texts["下げた後の絵"].Max().x);
+    EXPECT_EQ(texts["限定ガチャ"].Max().x, texts["ログインボーナス"].Max().x);
+    // Inside, after the indent of two ems: the text of an indented right-to-left item ends two ems and the marker's
+    // room before the items' right edge, and the picture lies in that room.
+    EXPECT_EQ(texts["一字下げた印"].Max().x, texts["二つ目の印"].Max().x);
+    EXPECT_LT(texts["一字下げた印"].Max().x, texts["限定ガチャ"].Max().x - 40);
+    EXPECT_LE(besideOf("下げた後の絵").Max().x, texts["限定ガチャ"].Max().x - 40);
+    game.Screenshot("web/notice-right-to-left-pictured-and-indented-lists");
 }

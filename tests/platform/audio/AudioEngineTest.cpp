@@ -79,7 +79,9 @@ TEST(Mixer, TheGameNeverWaitsWhileTheMixReadsASourceAndWhatItChangedMeanwhileHol
         mixer.SetHold(quiet, PlaybackHold::Paused, true);
         return mixer.IsAlive(started) && !mixer.IsAlive(slow);
     });
-    const bool answered = game.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    // The mix is held until the calls have answered, so calls that waited for it would wait for good: only such a wait
+    // runs out a bound this long, which a loaded machine's queues never do.
+    const bool answered = game.wait_for(REAL_TIME_WAIT) == std::future_status::ready;
     source->letGo.release(100);
     mixing.join();
     ASSERT_TRUE(answered) << "the game's calls waited for the mix";

@@ -319,55 +319,61 @@ TEST(LargeWindowText, ATextWaitingAtTheWindowsNewScaleTakesWhatTheFrameLeaves) {
 // show their words; but a served text that changes every frame to as many new glyphs as the budget draws leaves
 // nothing, and before, the text drew its old mesh stretched for as long as that went on. Once the frames have left it
 // nothing for Text::STARVED_FRAMES, it takes its turn behind those that waited then, ahead of the changes that come
-// after: made sharp within the frames that its own glyphs take at the budget, and those.
+// after: made sharp within the frames that its own glyphs take at the budget, and those. A frame that leaves it a few
+// glyphs counts as one that leaves none: beside a text lacking 250 a frame, it was not sharp in 60 frames.
 TEST(LargeWindowText, ATextThatOnlyTheWindowChangedIsNotStarvedByATextThatChangesEveryFrame) {
     constexpr int OWN = 300;
-    const Handle<Canvas> canvas = MakeScaledCanvas({1334, 750});
-    GlyphAtlas::Get().FitWindow();
-    const auto own = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
-    // Sizes that no other test here draws.
-    own->SetFontSize(47);
-    own->SetLineSpacing(0);
-    own->SetText(Kanji(OWN, 17000));
-    const auto changing = MakeRect(canvas->GetNode(), {600, 0, 734, 750})->AddComponent<Text>();
-    changing->SetServed(true);
-    changing->SetFontSize(26);
-    changing->SetAlignment(Alignment::TopLeft);
-    // Each version is as many new kanji as a frame's budget.
-    const auto version = [](int frame) { return Kanji(GlyphAtlas::FRAME_GLYPHS, 256 * (frame % 80)); };
-    changing->SetText(version(0));
-    for (int frame = 0; frame < 4; ++frame)
-        DrawnFrame();
-    ASSERT_FALSE(own->LacksGlyphs());
-    const std::vector<UIVertex> before = own->GetMesh(canvas->ScaleFactor()).vertices;
+    int row = 0;
+    for (const int lack : {int(GlyphAtlas::FRAME_GLYPHS), int(GlyphAtlas::FRAME_GLYPHS) - 6}) {
+        SCOPED_TRACE(fmt::format("beside a text lacking {} a frame", lack));
+        const Handle<Canvas> canvas = MakeScaledCanvas({1334, 750});
+        GlyphAtlas::Get().FitWindow();
+        const auto own = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+        // Sizes that no other test here draws.
+        own->SetFontSize(47 + 2 * row);
+        own->SetLineSpacing(0);
+        own->SetText(Kanji(OWN, 17000));
+        const auto changing = MakeRect(canvas->GetNode(), {600, 0, 734, 750})->AddComponent<Text>();
+        changing->SetServed(true);
+        changing->SetFontSize(26 + 2 * row);
+        changing->SetAlignment(Alignment::TopLeft);
+        ++row;
+        // Each version is as many new kanji.
+        const auto version = [&](int frame) { return Kanji(lack, lack * (frame % 80)); };
+        changing->SetText(version(0));
+        for (int frame = 0; frame < 4; ++frame)
+            DrawnFrame();
+        ASSERT_FALSE(own->LacksGlyphs());
+        const std::vector<UIVertex> before = own->GetMesh(canvas->ScaleFactor()).vertices;
 
-    Screen::SetSize(1920, 1080);
-    GlyphAtlas::Get().FitWindow();
-    const float scale = std::min(canvas->ScaleFactor(), GlyphAtlas::Get().SharpWindowScale());
-    const double work = std::max(1.f, scale * scale);
-    int sharpIn = 0;
-    for (int frame = 1; frame <= 60 && sharpIn == 0; ++frame) {
-        SCOPED_TRACE(frame);
-        changing->SetText(version(frame));
-        bool isStretched = true;
-        World::RunFrame(FRAME_SECONDS, [&] {
-            Graphics::DrawFrame();
-            // Read within the frame, so that a text that waits is not drawn whole for the reading.
-            const std::vector<UIVertex>& vertices = own->GetMesh(canvas->ScaleFactor()).vertices;
-            EXPECT_EQ(std::ssize(vertices), 4 * OWN) << "its words in every frame";
-            isStretched = std::ranges::equal(vertices, before, [](const UIVertex& a, const UIVertex& b) {
-                return a.position == b.position && a.uv == b.uv;
+        Screen::SetSize(1920, 1080);
+        GlyphAtlas::Get().FitWindow();
+        const float scale = std::min(canvas->ScaleFactor(), GlyphAtlas::Get().SharpWindowScale());
+        const double work = std::max(1.f, scale * scale);
+        int sharpIn = 0;
+        for (int frame = 1; frame <= 60 && sharpIn == 0; ++frame) {
+            SCOPED_TRACE(frame);
+            changing->SetText(version(frame));
+            bool isStretched = true;
+            World::RunFrame(FRAME_SECONDS, [&] {
+                Graphics::DrawFrame();
+                // Read within the frame, so that a text that waits is not drawn whole for the reading.
+                const std::vector<UIVertex>& vertices = own->GetMesh(canvas->ScaleFactor()).vertices;
+                EXPECT_EQ(std::ssize(vertices), 4 * OWN) << "its words in every frame";
+                isStretched = std::ranges::equal(vertices, before, [](const UIVertex& a, const UIVertex& b) {
+                    return a.position == b.position && a.uv == b.uv;
+                });
             });
-        });
-        if (!isStretched)
-            sharpIn = frame;
+            if (!isStretched)
+                sharpIn = frame;
+        }
+        EXPECT_GT(sharpIn, 0) << "made sharp while the other text changes";
+        // The frames that left it nothing, those of its glyphs at the budget, the one that makes its mesh and one that
+        // may grow the texture.
+        EXPECT_LE(sharpIn, Text::STARVED_FRAMES + std::ceil(OWN * work / GlyphAtlas::FRAME_GLYPHS) + 2);
+        EXPECT_FALSE(own->LacksGlyphs());
+        canvas->GetNode()->DestroyNow();
     }
-    EXPECT_GT(sharpIn, 0) << "made sharp while the other text changes";
-    // The frames that left it nothing, those of its glyphs at the budget, the one that makes its mesh and one that may
-    // grow the texture.
-    EXPECT_LE(sharpIn, Text::STARVED_FRAMES + std::ceil(OWN * work / GlyphAtlas::FRAME_GLYPHS) + 2);
-    EXPECT_FALSE(own->LacksGlyphs());
-    canvas->GetNode()->DestroyNow();
 }
 
 // A text that waits for glyphs beside texts of the game's own that only the window changed, which show their words

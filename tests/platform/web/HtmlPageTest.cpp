@@ -2290,6 +2290,131 @@ TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotatio
     }
 }
 
+TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirroredInARightToLeftList) {
+    static const Ref<Texture> BULLET = MakeRef<Texture>(16, 16);
+    const auto laidOut = [](const std::string& html) {
+        return HtmlPage(
+            R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
+            {.picture = [](const std::string& reference) { return reference == "bullet.png" ? BULLET : nullptr; },
+             .styleSheet = NO_SOURCES.styleSheet});
+    };
+    // The marker's place, a picture's or a square's box, and the text's.
+    const auto placesOf = [](const HtmlPage& page) {
+        const auto picture =
+            std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) { return item.picture != nullptr; });
+        const std::vector<Rect> boxes = BoxesOf(page);
+        const Rect marker = picture != page.Items().end() ? picture->place : boxes.empty() ? Rect{} : boxes.front();
+        return std::pair{marker, ItemOf(page, "あ").place};
+    };
+    // Where each begins in a left-to-right list, whose items' content begins at 30 px and is 370 px wide: outside,
+    // ending the library's 13 px before the text (a 16 px picture reaching further out than a 7 px square); inside,
+    // as the first box of the first line, after the page's indent, the text after it.
+    struct Case {
+        const char* list;
+        const char* item;
+        float marker;
+        float text;
+    };
+    for (const auto& [list, item, marker, text] : {
+             Case{"list-style-type: square", "<li>あ", 10, 30},
+             Case{"list-style-image: url(bullet.png)", "<li>あ", 1, 30},
+             Case{"list-style-type: square; list-style-image: url(missing.png)", "<li>あ", 10, 30},
+             Case{"list-style: square inside", "<li>あ", 30, 50},
+             Case{"list-style: square inside", "<li style='text-indent: 30px'>あ", 60, 80},
+             Case{"list-style: square inside", "<li style='text-indent: 10%'>あ", 67, 87},
+             Case{"list-style: square inside", "<li style='text-indent: -10px'>あ", 20, 40},
+             Case{"list-style: url(bullet.png) inside", "<li>あ", 30, 59},
+             Case{"list-style: url(bullet.png) inside", "<li style='text-indent: 30px'>あ", 60, 89},
+             // Wherever the shorthand names it.
+             Case{"list-style: square inside url(bullet.png)", "<li>あ", 30, 59},
+             Case{"list-style: url(\"bullet.png\")", "<li>あ", 1, 30},
+             // An item that begins with a block has no first line to hold it.
+             Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
+         }) {
+        const std::string html = fmt::format("<ul style='{}'>{}</ul>", list, item);
+        const auto [leftMarker, leftText] = placesOf(laidOut(html));
+        EXPECT_EQ(leftMarker.x, marker) << html;
+        EXPECT_EQ(leftText.x, text) << html;
+        EXPECT_NEAR(leftMarker.Center().y, leftText.Center().y, 1) << "in the middle of the line: " << html;
+        // A right-to-left list's, mirrored: its items' content begins at the right, 370 px from the left.
+        const auto [rightMarker, rightText] =
+            placesOf(laidOut(fmt::format("<ul dir=rtl style='{}'>{}</ul>", list, item)));
+        EXPECT_EQ(rightMarker.Max().x, 400 - marker) << "right to left: " << html;
+        EXPECT_EQ(rightText.Max().x, 400 - text) << "right to left: " << html;
+        EXPECT_EQ(rightMarker.y, leftMarker.y) << html;
+        EXPECT_EQ(rightMarker.width, leftMarker.width) << html;
+    }
+    // The picture in its place, which browsers draw over a list's numbers.
+    const HtmlPage numbered = laidOut("<ol dir=rtl style='list-style-image: url(bullet.png)'><li>あ</ol>");
+    EXPECT_TRUE(
+        std::ranges::any_of(numbered.Items(), [](const HtmlPage::Item& item) { return item.picture == BULLET; }));
+    EXPECT_EQ(ItemOf(numbered, "1").text, "");
+}
+
+TEST(HtmlPage, TheInlineShorthandsSetALinesStartAndEndSidesAsBrowsersReadThem) {
+    // One value for both sides, or the start's and the end's, on the side that the block's direction sets; with the
+    // sides given before or after them in their order, and across rules by their weight.
+    struct Side {
+        const char* html;
+        float left;
+        float right;
+    };
+    for (const auto& [html, left, right] : {
+             Side{"<p style='margin-inline: 20px'>あ", 20, 40},
+             Side{"<p style='MARGIN-INLINE : 20px; text-align: right'>あ", 360, 380},
+             Side{"<p dir=rtl style='margin-inline: 20px 0'>あ", 360, 380},
+             Side{"<p dir=rtl style='padding-inline: 20px 10px; text-align: end'>あ", 10, 30},
+             Side{"<p style='padding-inline: 10px; padding-inline-start: 30px'>あ", 30, 50},
+             Side{"<p style='padding-inline-start: 30px; padding-inline: 10px'>あ", 10, 30},
+             Side{"<style>p { margin-inline: 5px 15px !important } p { margin-inline: 0 }</style><p dir=rtl>あ", 375,
+                  395},
+             // The page's list's room for its markers given way to.
+             Side{"<ol dir=rtl style='padding-inline: 0'><li>あ</ol>", 380, 400},
+             // Dropped, as browsers drop three values or a negative padding.
+             Side{"<p style='padding-inline: 10px 20px 30px'>あ", 0, 20},
+             Side{"<p style='padding-inline: -10px 20px; text-align: end'>あ", 380, 400},
+             Side{"<p style='padding-inline-start: 30px; padding-inline-start: -10px'>あ", 30, 50},
+         }) {
+        const HtmlPage::Item text = ItemOf(Plain(html), "あ");
+        EXPECT_EQ(text.place.x, left) << html;
+        EXPECT_EQ(text.place.Max().x, right) << html;
+    }
+}
+
+TEST(HtmlPage, ANegativePaddingIsDroppedAsBrowsersDropItAndTheTextBesideItIsDrawn) {
+    // Where the text is drawn, as browsers draw it: an earlier padding of that side holds, and a shorthand with a
+    // negative side is dropped whole. The library drew `あいう` 20 px out of the page, nothing in a narrow block, or
+    // lost the words that a shorthand's negative side moved out of the page.
+    struct Padded {
+        const char* html;
+        const char* text;
+        float left;
+        float right;
+    };
+    for (const auto& [html, text, left, right] : {
+             Padded{"<p style='padding-left: -20px'>あいう", "あいう", 0, 60},
+             Padded{"<p style='PADDING-RIGHT : -1em; text-align: right'>あいう", "あいう", 340, 400},
+             Padded{"<div style='width: 100px'><p style='padding-left: -200px'>あいう</p></div>", "あいう", 0, 60},
+             Padded{"<p style='padding: 0 -30px'>あいう", "あいう", 0, 60},
+             Padded{"<p style='padding: 10px; padding: -1px 5px'>あいう", "あいう", 10, 70},
+             Padded{"<style>p { padding-left: 10px } .a { padding-left: -5px }</style><p class=a>あいう", "あいう", 10,
+                    70},
+             Padded{"<p style='padding-left: -0px; padding-top: 0'>あいう", "あいう", 0, 60},
+             // The list's room for its markers holds.
+             Padded{"<ul style='padding-left: -20px'><li>あ</ul>", "あ", 30, 50},
+             Padded{"<ul dir=rtl style='padding-right: -20px'><li>あ</ul>", "あ", 350, 370},
+             // A selector of that name is no declaration.
+             Padded{
+                 "<style>.padding:last-child { margin-top: -1px; padding-left: 10px }</style><p class=padding>あいう",
+                 "あいう", 10, 70},
+         }) {
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, left) << html;
+        EXPECT_EQ(drawn.place.Max().x, right) << html;
+    }
+}
+
 TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatTheirWordsDo) {
     // Words of either direction side by side, each a run of its own, in paragraphs that wrap and in one long line.
     const auto laidOut = [](int words, const char* style) {

@@ -329,11 +329,12 @@ TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsRea
         const PeakMemory memory;
         auto* resolver = new Resolver(hosts.string());
         for (int lookup = 0; lookup < 3; ++lookup) {
-            const Clock::time_point began = Clock::now();
+            // On the clock less what the threads waited for a processor, as the other lookups here are.
+            const SpanLessQueueing began(Queueing::LongestOfAnyThread);
             const NameResolver::Found found = resolver->Find("game.test", names.Address());
             EXPECT_EQ(found.error, "");
             EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
-            EXPECT_LT(Clock::now() - began, 2s) << "the lookup waited for the hosts file";
+            EXPECT_LT(began.Elapsed(), 2s) << "the lookup waited for the hosts file";
         }
         EXPECT_LT(memory.GrowthBytes(), 16 << 20);
         EXPECT_EQ(Occurrences(log.Text(), fmt::format("The hosts file {} is not read: {}", hosts.string(), each.why)),
@@ -652,15 +653,25 @@ TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliase
         return TestNameServer::CostliestAnswer("pics.test", aliases, "127.0.0.7");
     };
     const Bytes sixteen = costliest(16);
+    const Bytes one = costliest(1);
     EXPECT_LT(sixteen.size(), 4'300u);
+    // Against an answer of as many records, as costly names and one alias, read in turns with it on this thread's
+    // processor clock, so that the machine's other work and the sanitizers' toll make both longer alike and only the
+    // passes over the aliases tip it: sixteen of them, each reading the records' names again, took six times as long.
     constexpr int READINGS = 20;
     std::vector<NameResolver::Found> read;
-    const auto began = Time::ThreadTime();
-    for (int reading = 0; reading < READINGS; ++reading)
+    std::chrono::nanoseconds eachOfSixteen{}, eachOfOne{};
+    for (int reading = 0; reading < READINGS; ++reading) {
+        const auto began = Time::ThreadTime();
         read.push_back(NameResolver::ReadAnswer(sixteen, false));
-    const auto each = (Time::ThreadTime() - began) / READINGS;
-    fmt::print("the costliest answer of {} bytes read in {} us\n", sixteen.size(), Microseconds(each));
-    EXPECT_LT(each, 3ms);
+        const auto between = Time::ThreadTime();
+        (void)NameResolver::ReadAnswer(one, false);
+        eachOfSixteen += (between - began) / READINGS;
+        eachOfOne += (Time::ThreadTime() - between) / READINGS;
+    }
+    fmt::print("the costliest answer of {} bytes read in {} us, with one alias {} us\n", sixteen.size(),
+               Microseconds(eachOfSixteen), Microseconds(eachOfOne));
+    EXPECT_LT(eachOfSixteen, 2 * eachOfOne);
     EXPECT_EQ(read.front().addresses, std::vector<std::string>{"127.0.0.7"}) << "16 aliases followed";
     EXPECT_EQ(NameResolver::ReadAnswer(costliest(17), false).addresses, std::vector<std::string>{})
         << "the 17th is not";
