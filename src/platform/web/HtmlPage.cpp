@@ -201,6 +201,8 @@ public:
     /// browsers; the whole page is parsed by then, so a cell finds its table.
     void parse_attributes() override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            // Before its `style` adds the page's own declarations.
+            this->KeepTheRoomAtTheStart();
             const auto ancestorsAttribute = [this](std::string_view tag) {
                 return [this, tag](const char* name) -> const char* {
                     for (litehtml::element::ptr at = this->parent(); at; at = at->parent()) {

@@ -240,6 +240,7 @@ void Directions::Find(const litehtml::element::ptr& root) {
     m_Edges.clear();
     m_RightToLeft.clear();
     m_BlockLevels.clear();
+    m_RightToLeftInlines.clear();
     Paragraph paragraph;
     struct Block {
         litehtml::element* element;
@@ -338,6 +339,8 @@ void Directions::Find(const litehtml::element::ptr& root) {
                 if (override != 0)
                     paragraph.text += override;
                 paragraph.turns = paragraph.turns || ((isolate != 0 || override != 0) && isRightToLeftInside);
+                if (isRightToLeftInside)
+                    m_RightToLeftInlines.insert(child.get());
                 open.push_back({child.get(), 0, isRightToLeftInside, isolate, override});
                 break;
             }

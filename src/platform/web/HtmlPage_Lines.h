@@ -44,6 +44,9 @@ public:
 
     /// Whether the block's text runs from right to left.
     bool IsRightToLeft(const litehtml::element* block) const { return m_RightToLeft.contains(block); }
+    /// Whether an element inside a line runs from right to left, as its own direction or its parent's says; one whose
+    /// direction comes from its text (`dir=auto`) is taken as its parent's here, though its text is set by its own.
+    bool IsRightToLeftInline(const litehtml::element* element) const { return m_RightToLeftInlines.contains(element); }
     /// Sets the words of each of the block's lines in the order of their levels, from where its first word begins;
     /// a right-to-left line wider than the content of a block that clips it, `clip` wide, from its right. The library
     /// keeps `firstIndent` at the left of the block's first line (its `text-indent`, and a list item's marker inside
@@ -63,6 +66,8 @@ private:
     /// The blocks that run from right to left; and, of those that hold such paragraphs, their paragraphs' level.
     std::unordered_set<const litehtml::element*> m_RightToLeft;
     std::unordered_map<const litehtml::element*, uint8_t> m_BlockLevels;
+    /// The elements inside lines whose direction is right to left.
+    std::unordered_set<const litehtml::element*> m_RightToLeftInlines;
 };
 
 /// The text as a right-to-left line of its own draws it, from the left: its runs in the order that the bidirectional
@@ -154,35 +159,24 @@ public:
     LineBreaker(const litehtml::document::ptr& document, const Joints& joints) : Element(document), m_Joints(joints) {}
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
-        // Its lines are laid out afresh.
-        m_Line = nullptr;
-        m_LineStart = nullptr;
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
-            if (m_Sides)
-                PadTheStart(directions.IsRightToLeft(this));
-            // The library knows no start or end of a line, and sets both at the left.
-            if (m_Align != Align::Given)
-                this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this)
-                                         ? litehtml::text_align_right
-                                         : litehtml::text_align_left;
-            int width = Element::render(x, y, maxWidth, secondPass);
-            // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
-            // line where it has no width of its own, which the library would make as wide as its text.
-            const bool clips =
-                this->m_overflow == litehtml::overflow_hidden && std::string_view(this->get_tagName()) == "marquee";
-            if (clips && maxWidth > 0 && width > maxWidth) {
-                this->m_pos.width =
-                    std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
-                width = maxWidth;
-            }
-            directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt,
-                             FirstIndent());
-            if (clips)
-                HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
-            LieAtTheStart(directions, maxWidth);
+            // Laid out first where it lay the last time that it had this room, so that blocks inside one another are
+            // each laid out again once, not once for every block around them that is.
+            const int guess = m_LastShift && m_LastShift->first == maxWidth ? m_LastShift->second : 0;
+            int width = LayOut(directions, x + guess, y, maxWidth, secondPass);
+            // A block moved to the start of its room lays its lines out again there where a float beside it may
+            // shorten them: the library laid them out beside the floats at its left, and they would lie over one.
+            const int shift = ShiftToTheStart(directions, maxWidth);
+            if (shift != guess && shift > 0 && this->m_display != litehtml::display_table && MayMeetAFloat())
+                width = LayOut(directions, x + shift, y, maxWidth, secondPass);
+            else
+                this->m_pos.x += shift - guess;
+            m_LastShift.emplace(maxWidth, shift);
             return width;
         } else {
+            m_Line = nullptr;
+            m_LineStart = nullptr;
             return Element::render(x, y, maxWidth, secondPass);
         }
     }
@@ -205,6 +199,25 @@ public:
         }
     }
 
+    /// Its sides named by start and end put on its left and right as its direction sets them, where it lies inside
+    /// a line: the library reads such an element's sides once, as it reads its styles, before any direction is known,
+    /// and never again, so that they were lost in either direction.
+    int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (m_Sides && this->m_display == litehtml::display_inline) {
+                PadTheStart(m_Joints.TextDirections().IsRightToLeftInline(this));
+                const litehtml::document::ptr document = this->get_document();
+                const int fontSize = this->get_font_size();
+                // In pixels as the library turns them for such an element, a percentage as nought.
+                this->m_margins.left = document->cvt_units(this->m_css_margins.left, fontSize);
+                this->m_margins.right = document->cvt_units(this->m_css_margins.right, fontSize);
+                this->m_padding.left = document->cvt_units(this->m_css_padding.left, fontSize);
+                this->m_padding.right = document->cvt_units(this->m_css_padding.right, fontSize);
+            }
+        }
+        return Element::render_inline(container, maxWidth);
+    }
+
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
         ++t_Placements;
         // A style or a script lays out nothing.
@@ -217,43 +230,101 @@ public:
         }
     }
 
+    /// The library's holder of floats looks for room `width` wide between its floats from its own left rather than
+    /// from this box's: a box that lies right of that left, as a narrower block at the start of a right-to-left one,
+    /// took room left of it for its own, and set its line over a float that covered it. A place that the holder finds
+    /// is kept only where this box has the room; else the next, and at last the place below every float.
+    int find_next_line_top(int top, int width, int defRight) override {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (this->is_floats_holder())
+                return Element::find_next_line_top(top, width, defRight);
+            const int below = this->get_floats_height();
+            for (int at = top;;) {
+                const int found = Element::find_next_line_top(at, width, defRight);
+                int left = 0;
+                int right = defRight;
+                this->get_line_left_right(found, defRight, left, right);
+                if (right - left >= width)
+                    return found;
+                if (found <= at || found >= below)
+                    return std::max(found, below);
+                at = found + 1;
+            }
+        } else {
+            return Element::find_next_line_top(top, width, defRight);
+        }
+    }
+
     /// Whether its text runs from right to left, as its lines are set (`Directions`).
     bool IsRightToLeft() const { return m_Joints.TextDirections().IsRightToLeft(this); }
 
+    /// Keeps the room that the page's own sheet gives a list, a definition or a quotation at the start of its lines,
+    /// as that sheet alone has styled it: called before the page's own styles are added. The names it is given under
+    /// are no properties that the page knows, so what a page writes under them means nothing, as a browser passes
+    /// over a property that it does not know; the page could otherwise give any block a list's room or take a list's
+    /// away.
+    void KeepTheRoomAtTheStart() {
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            const auto kept = [this](const char* name) {
+                const char* const room = this->m_style.get_property(name);
+                return std::string(room ? room : "");
+            };
+            m_RoomAtTheStart = {kept(START_PADDING), kept(START_MARGIN)};
+        }
+    }
+
+    /// The names under which the page's own sheet gives a block its room at the start of its lines, as HTML's
+    /// rendering rules give it: a list's as a padding, a definition's and a quotation's as a margin (`PageStyleSheet`,
+    /// `KeepTheRoomAtTheStart`).
+    static constexpr const char* START_PADDING = "-tsudoi-start-padding";
+    static constexpr const char* START_MARGIN = "-tsudoi-start-margin";
+
 private:
     /// The sides of its box that the page names by where its lines start and end (`padding-inline-start`,
-    /// `margin-inline-end`), and the room at the start of a list's lines that the page's own sheet gives it
-    /// (`-tsudoi-start-padding`, HTML's `padding-inline-start` for lists), none of which the library reads: each at
-    /// its left, or at its right where its text runs from right to left, as browsers give them. A side that the
-    /// page's own styles pad (`padding-left`, `padding: 0`) keeps what they give it over the list's room, as they
-    /// come later than that sheet; a side that the page names by its start or end comes over one named by its left
+    /// `margin-inline-end`), and the room at the start of its lines that the page's own sheet gives a list, a
+    /// definition or a quotation (`START_PADDING`, `START_MARGIN`: HTML's `padding-inline-start` for lists,
+    /// `margin-inline-start` for the others), none of which the library reads: each at its left, or at its right
+    /// where its text runs from right to left, as browsers give them. A side that the page's own styles pad or
+    /// margin (`padding-left`, `margin: 0`) keeps what they give it over that room, as they come later than that
+    /// sheet; a side that the page names by its start or end comes over one named by its left
     /// or right, as the later of the two does in browsers, where the library keeps no order between them.
     void ReadInlineSides() {
-        const auto read = [this](const char* name, const char* predefined) -> std::optional<litehtml::css_length> {
-            const char* const value = this->get_style_property(name, false, nullptr);
+        const auto lengthOf = [this](const char* value, bool isPadding,
+                                     const char* predefined) -> std::optional<litehtml::css_length> {
             if (!value)
                 return std::nullopt;
             litehtml::css_length length;
             length.fromString(value, predefined);
             // A padding may not be negative, and browsers drop one that is; the library drew no text beside it.
-            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
             if (isPadding && !length.is_predefined() && length.val() < 0)
                 return std::nullopt;
             // In pixels, as the library turns each side's length once it is read.
             this->get_document()->cvt_units(length, this->get_font_size());
             return length;
         };
-        InlineSides sides{.listPadding = read("-tsudoi-start-padding", ""),
+        const auto read = [&](const char* name, const char* predefined) {
+            const bool isPadding = std::string_view(name).find("padding") != std::string_view::npos;
+            return lengthOf(this->get_style_property(name, false, nullptr), isPadding, predefined);
+        };
+        const auto kept = [&](const std::string& room, bool isPadding) {
+            return lengthOf(room.empty() ? nullptr : room.c_str(), isPadding, "");
+        };
+        InlineSides sides{.listPadding = kept(m_RoomAtTheStart.first, true),
+                          .listMargin = kept(m_RoomAtTheStart.second, false),
                           .startPadding = read("padding-inline-start", ""),
                           .endPadding = read("padding-inline-end", ""),
                           .startMargin = read("margin-inline-start", "auto"),
                           .endMargin = read("margin-inline-end", "auto")};
-        if (!sides.listPadding && !sides.startPadding && !sides.endPadding && !sides.startMargin && !sides.endMargin) {
+        if (!sides.listPadding && !sides.listMargin && !sides.startPadding && !sides.endPadding && !sides.startMargin &&
+            !sides.endMargin) {
             m_Sides.reset();
             return;
         }
-        sides.isPadded = {this->get_style_property("padding-left", false, nullptr) != nullptr,
-                          this->get_style_property("padding-right", false, nullptr) != nullptr};
+        const auto isGiven = [this](const char* side) {
+            return this->get_style_property(side, false, nullptr) != nullptr;
+        };
+        sides.isPadded = {isGiven("padding-left"), isGiven("padding-right")};
+        sides.isMargined = {isGiven("margin-left"), isGiven("margin-right")};
         sides.padding = {this->m_css_padding.left, this->m_css_padding.right};
         sides.margins = {this->m_css_margins.left, this->m_css_margins.right};
         m_Sides = std::move(sides);
@@ -271,10 +342,47 @@ private:
                (indent.val() != 0 ? indent.calc_percent(this->m_pos.width) : 0);
     }
 
-    /// A block narrower than its room lies at the start of it, as browsers resolve its margins by the direction of
-    /// what holds it: at the right of a right-to-left block, where the library sets every block at the left. Margins
-    /// that the page sets to `auto` take up the room, and it lies where they place it.
-    void LieAtTheStart(const Directions& directions, int room) {
+    /// Lays out its box and lines at `x`, in the order and on the side that their direction gives them.
+    int LayOut(const Directions& directions, int x, int y, int maxWidth, bool secondPass) {
+        // Its lines are laid out afresh.
+        m_Line = nullptr;
+        m_LineStart = nullptr;
+        if (m_Sides)
+            PadTheStart(directions.IsRightToLeft(this));
+        // The library knows no start or end of a line, and sets both at the left.
+        if (m_Align != Align::Given)
+            this->m_text_align = (m_Align == Align::End) != directions.IsRightToLeft(this) ? litehtml::text_align_right
+                                                                                           : litehtml::text_align_left;
+        // A width given in percent is of the room that it lies in, as browsers take it. The library takes it of
+        // what the block around it would be in that room by its own width in percent, and so on up: a table 100%
+        // wide in a block 90% wide was 81% wide.
+        const litehtml::css_length given = this->m_css_width;
+        const bool isOfItsRoom = !given.is_predefined() && given.units() == litehtml::css_units_percentage &&
+                                 this->m_display != litehtml::display_table_cell &&
+                                 this->m_el_position != litehtml::element_position_absolute &&
+                                 this->m_el_position != litehtml::element_position_fixed;
+        if (isOfItsRoom)
+            this->m_css_width.set_value(static_cast<float>(given.calc_percent(maxWidth)), litehtml::css_units_px);
+        int width = Element::render(x, y, maxWidth, secondPass);
+        this->m_css_width = given;
+        // A still marquee keeps its text on one line, clipped by its box, as browsers draw one: no wider than its
+        // line where it has no width of its own, which the library would make as wide as its text.
+        const bool clips =
+            this->m_overflow == litehtml::overflow_hidden && std::string_view(this->get_tagName()) == "marquee";
+        if (clips && maxWidth > 0 && width > maxWidth) {
+            this->m_pos.width = std::max(0, maxWidth - this->content_margins_left() - this->content_margins_right());
+            width = maxWidth;
+        }
+        directions.Order(*this, this->m_boxes, clips ? std::optional(this->m_pos.width) : std::nullopt, FirstIndent());
+        if (clips)
+            HideWhatOverflows(*this, this->m_boxes, this->m_pos.width);
+        return width;
+    }
+
+    /// How far a block narrower than its room lies from its left, at the start of it, as browsers resolve its
+    /// margins by the direction of what holds it: at the right of a right-to-left block, where the library sets every
+    /// block at the left. Margins that the page sets to `auto` take up the room, and it lies where they place it.
+    int ShiftToTheStart(const Directions& directions, int room) const {
         const litehtml::style_display display = this->m_display;
         const litehtml::element::ptr parent = this->parent();
         if ((display != litehtml::display_block && display != litehtml::display_table &&
@@ -282,8 +390,28 @@ private:
             this->m_float != litehtml::float_none || this->m_el_position == litehtml::element_position_absolute ||
             this->m_el_position == litehtml::element_position_fixed || !parent ||
             !directions.IsRightToLeft(parent.get()))
-            return;
-        this->m_pos.x += std::max(0, room - this->width());
+            return 0;
+        return std::max(0, room - this->width());
+    }
+
+    /// Whether a float placed before it reaches down past its top, so that it may lie beside its lines, and none lies
+    /// inside it: the library would take such a float for another if the box were laid out again.
+    bool MayMeetAFloat() const {
+        const litehtml::element::ptr parent = this->parent();
+        if (!parent || parent->get_floats_height() <= this->m_pos.y - this->content_margins_top())
+            return false;
+        std::vector<const litehtml::element*> inside{this};
+        while (!inside.empty()) {
+            const litehtml::element* const at = inside.back();
+            inside.pop_back();
+            for (int i = 0; i < static_cast<int>(at->get_children_count()); ++i) {
+                const litehtml::element::ptr child = at->get_child(i);
+                if (child->get_float() != litehtml::float_none)
+                    return false;
+                inside.push_back(child.get());
+            }
+        }
+        return true;
     }
 
     /// Its sides named by start and end put on its left and right as its direction sets them (`ReadInlineSides`).
@@ -305,6 +433,9 @@ private:
         const bool isStartPadded = isRightToLeft ? sides.isPadded.second : sides.isPadded.first;
         if (sides.listPadding && !sides.startPadding && !isStartPadded)
             (isRightToLeft ? this->m_css_padding.right : this->m_css_padding.left) = *sides.listPadding;
+        const bool isStartMargined = isRightToLeft ? sides.isMargined.second : sides.isMargined.first;
+        if (sides.listMargin && !sides.startMargin && !isStartMargined)
+            (isRightToLeft ? this->m_css_margins.right : this->m_css_margins.left) = *sides.listMargin;
     }
 
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
@@ -431,20 +562,28 @@ private:
     const Joints& m_Joints;
     struct InlineSides {
         std::optional<litehtml::css_length> listPadding;
+        std::optional<litehtml::css_length> listMargin;
         std::optional<litehtml::css_length> startPadding;
         std::optional<litehtml::css_length> endPadding;
         std::optional<litehtml::css_length> startMargin;
         std::optional<litehtml::css_length> endMargin;
-        /// Whether the page's own styles pad its left and right; and those sides as the library read them.
+        /// Whether the page's own styles pad and margin its left and right; and those sides as the library read
+        /// them.
         std::pair<bool, bool> isPadded;
+        std::pair<bool, bool> isMargined;
         std::pair<litehtml::css_length, litehtml::css_length> padding;
         std::pair<litehtml::css_length, litehtml::css_length> margins;
     };
     /// Where the page names a side by its start or end, or its own sheet gives a list room (`ReadInlineSides`).
     std::optional<InlineSides> m_Sides;
+    /// The room at the start of its lines that the page's own sheet gives it, as written there: its padding and its
+    /// margin (`KeepTheRoomAtTheStart`); empty where none.
+    std::pair<std::string, std::string> m_RoomAtTheStart;
     /// Whether its lines align at their start or their end, which its direction sets, or as its `text-align` says.
     enum class Align : uint8_t { Start, End, Given };
     Align m_Align = Align::Start;
+    /// The room that it was last laid out in, and how far from the left of it it lay (`ShiftToTheStart`).
+    std::optional<std::pair<int, int>> m_LastShift;
     /// The latest line as it was last seen, and the element placed first on it.
     const litehtml::box* m_Line = nullptr;
     litehtml::element* m_LineStart = nullptr;

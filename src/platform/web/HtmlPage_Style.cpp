@@ -20,7 +20,8 @@ dialog, [hidden] { display: none }
 dialog[open] { display: block }
 html { color: black; line-height: 1.6 }
 body { margin: 16px }
-p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4, h5, h6 { margin: 0.7em 0 }
+p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, figure, h1, h2, h3, h4, h5, h6 { margin: 0.7em 0 }
+blockquote { margin-top: 0.7em; margin-bottom: 0.7em }
 h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } h5 { font-size: 0.83em }
 h6 { font-size: 0.67em } small { font-size: 0.8em }
 big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
@@ -31,7 +32,7 @@ a[href], u, ins { text-decoration: underline } a[href] { color: #1a5fb4 }
 s, strike, del { text-decoration: line-through }
 abbr[title], acronym[title] { text-decoration: underline dotted }
 mark { background-color: yellow; color: black }
-ul, ol, menu, dir, dd, blockquote { -tsudoi-start-padding: 1.5em }
+ul, ol, menu, dir { -tsudoi-start-padding: 1.5em } dd, blockquote { -tsudoi-start-margin: 1.5em }
 li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
 [list-type=decimal] { list-style-type: decimal }
 [list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
@@ -46,7 +47,10 @@ center table:not([align]), div[align=center] table:not([align]), div[align=middl
 td[align=center] table:not([align]), th[align=center] table:not([align]) { margin-left: auto; margin-right: auto }
 div[align=right] table:not([align]), td[align=right] table:not([align]), th[align=right] table:not([align]) {
   margin-left: auto; margin-right: 0 }
+div[align=left] table:not([align]), td[align=left] table:not([align]), th[align=left] table:not([align]) {
+  margin-left: 0; margin-right: auto }
 table[align=left] { float: left } table[align=right] { float: right }
+table[align=center] { margin-left: auto; margin-right: auto }
 h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
 h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
   text-align: center }

@@ -1621,6 +1621,19 @@ TEST(HtmlPage, TheRenderingRulesOfHeadingsTablesAndPicturesApply) {
                    {90, 76, 20, 25}},
              Table{"<table cellspacing=0 width=200><tr align=right><td>あ</table>", "あ", {176, 8, 20, 25}},
              Table{"<table cellspacing=0 width=200><tbody align=center><tr><td>あ</table>", "あ", {90, 8, 20, 25}},
+             // A table's `align=center` in the middle in either direction, however it is written.
+             Table{"<table cellspacing=0 width=200 align=CENTER><tr><td>あ</table>", "あ", {104, 8, 20, 25}},
+             Table{"<div dir=rtl><table cellspacing=0 width=200 align=Center><tr><td>あ</table></div>",
+                   "あ",
+                   {276, 8, 20, 25}},
+             // One inside a block aligned to the left lies at its left, as at its right in one aligned right, in
+             // either direction.
+             Table{"<div dir=rtl align=left><table cellspacing=0 width=200><tr><td>あ</table></div>",
+                   "あ",
+                   {4, 8, 20, 25}},
+             Table{"<div dir=rtl align=right><table cellspacing=0 width=200><tr><td>あ</table></div>",
+                   "あ",
+                   {376, 8, 20, 25}},
          }) {
         const Rect at = ItemOf(Plain(html), text).place;
         EXPECT_EQ(at, place) << html << ": " << at.x << ", " << at.y << ", " << at.width << ", " << at.height;
@@ -2116,12 +2129,21 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
              Side{"<ol dir=rtl style='padding: 0; padding-inline-start: 50px'><li>あ</ol>", 330, 350},
              Side{"<div dir=rtl><ul style='margin: 0; margin-inline-start: 100px; width: 100px'><li>あ</ul></div>", 250,
                   270},
+             // A definition and a quotation take their room as a margin at their start, which the page's own
+             // padding leaves and its margins replace.
+             Side{"<dl><dd>あ</dl>", 30, 50},
+             Side{"<dl dir=rtl><dd>あ</dl>", 350, 370},
+             Side{"<style>dd { margin: 0 }</style><dl><dd>あ</dl>", 0, 20},
+             Side{"<blockquote style='padding: 0 5px'>あ</blockquote>", 35, 55},
+             Side{"<blockquote dir=rtl style='padding: 0 5px'>あ</blockquote>", 345, 365},
+             Side{"<blockquote style='margin: 0'>あ</blockquote>", 0, 20},
+             Side{"<blockquote dir=rtl style='margin-left: 0'>あ</blockquote>", 350, 370},
+             Side{"<blockquote dir=rtl style='margin-inline-start: 10px'>あ</blockquote>", 370, 390},
          }) {
         const HtmlPage::Item text = ItemOf(Plain(html), "あ");
         EXPECT_EQ(text.place.x, left) << html;
         EXPECT_EQ(text.place.Max().x, right) << html;
     }
-
     // A right-to-left table sets its first column at its right, a cell that spans columns over those that it spans,
     // and lies at the right of what holds it, as a narrower block does, unless its margins place it.
     HtmlPage table = Plain("<div dir=rtl><table><tr><td>一<td><a href=second>二</a><td>三<tr><td colspan=2>"
@@ -2136,6 +2158,47 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
     EXPECT_LT(ItemOf(table, "乙").place.x, ItemOf(table, "甲").place.x);
     EXPECT_LT(ItemOf(table, "甲").place.Max().x, 200) << "a table in a left-to-right block stays at its left";
     EXPECT_EQ(table.LinkAt(ItemOf(table, "二").place.Center()), "second");
+    // Such a block beside a float has its lines beside the float where it lies, below it where it has no room there,
+    // as a left-to-right one at its left beside a float on that side.
+    struct Drawn {
+        const char* html;
+        const char* text;
+        Vector2 place;
+    };
+    for (const auto& [html, text, place] : {
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                   "段",
+                   {280, 32}},
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px'>浮</div><ul style='width: 100px'><li>項"
+                   "</ul></div>",
+                   "項",
+                   {280, 32}},
+             Drawn{"<div dir=rtl><div style='float: right; width: 100px; height: 50px'>浮</div>"
+                   "<p style='width: 100px; margin: 0'>段</div>",
+                   "段",
+                   {380, 54}},
+             Drawn{"<div><div style='float: left; width: 100px; height: 50px'>浮</div>"
+                   "<p style='width: 100px; margin: 0'>段</div>",
+                   "段",
+                   {0, 54}},
+             Drawn{"<div dir=rtl><div style='float: left; width: 100px'>浮</div><p style='width: 150px'>段</div>",
+                   "段",
+                   {380, 32}},
+             // The sides that an element inside a line names by its start or end, by its own direction: the room
+             // is drawn between its text and the text on that side of it.
+             Drawn{"<p>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "いう", {40, 18}},
+             Drawn{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "う", {380, 18}},
+             Drawn{"<p dir=rtl>あ<span style='margin-inline-start: 20px'>い</span>う</p>", "あい", {320, 18}},
+             Drawn{"<p>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "う", {60, 18}},
+             Drawn{"<p dir=rtl>あ<span style='padding-inline-end: 20px'>い</span>う</p>", "いう", {360, 18}},
+             Drawn{"<p>あ<span dir=rtl style='margin-inline-end: 20px'>い</span>う</p>", "いう", {40, 18}},
+             Drawn{"<p dir=rtl>あ<b style='margin-inline-start: 1em'>い</b>う</p>", "い", {340, 18}},
+         }) {
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, place.x) << html;
+        EXPECT_EQ(drawn.place.y, place.y) << html;
+    }
     // A table's `align` floats it to that side, whatever the direction of what holds it, the text beside it.
     struct Floated {
         const char* html;
@@ -2181,6 +2244,49 @@ TEST(HtmlPage, ARightToLeftListsMarkersLieAtItsRightAndATablesFirstColumnThere) 
             if (box.height == 1)
                 EXPECT_TRUE(box.y > 0 && box.Max().y < bottom) << direction << ": " << box.y;
         }
+    }
+}
+
+TEST(HtmlPage, AWidthInPercentIsOfTheRoomThatItLiesIn) {
+    // However many blocks around it give their widths in percent: a table 100% wide in a block 90% wide is as wide
+    // as that block, where it was 81% of the page.
+    struct Case {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Case{"<div style='width: 90%'><table width=100% cellspacing=0><tr><td align=right>段</table></div>", 336},
+             Case{"<div><div style='width: 50%'><div style='width: 50%; text-align: right'>段</div></div></div>", 80},
+             Case{"<div style='width: 50%'><span style='display: inline-block; width: 50%; text-align: right'>段"
+                  "</span></div>",
+                  80},
+             Case{"<div style='width: 50%'><div style='float: left; width: 50%; text-align: right'>段</div></div>", 80},
+             Case{"<div dir=rtl style='width: 50%'><div style='width: 50%; text-align: left'>段</div></div>", 100},
+         }) {
+        EXPECT_EQ(ItemOf(Plain(html), "段").place.x, left) << html;
+    }
+}
+
+TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotation) {
+    // The names under which that sheet gives a list and a quotation their room are no properties of the page's: what
+    // the page writes under them is passed over, as a browser passes over one that it does not know, in a sheet, a
+    // `style` or inherited.
+    struct Case {
+        const char* html;
+        float left;
+    };
+    for (const auto& [html, left] : {
+             Case{"<style>ul { -tsudoi-start-padding: 100px }</style><ul><li>あ</ul>", 30},
+             Case{"<style>UL { -TSUDOI-START-PADDING: 100px !important }</style><ul><li>あ</ul>", 30},
+             Case{"<ul style='-tsudoi-start-padding: 0'><li>あ</ul>", 30},
+             Case{"<ul dir=rtl style='-tsudoi-start-padding: 0'><li>あ</ul>", 350},
+             Case{"<div style='-tsudoi-start-padding: 50px'>あ</div>", 0},
+             Case{"<ul><li style='-tsudoi-start-padding: inherit'>あ</ul>", 30},
+             Case{"<style>div { --room: 50px; -tsudoi-start-padding: var(--room) }</style><div>あ</div>", 0},
+             Case{"<style>blockquote { -tsudoi-start-margin: 0 }</style><blockquote>あ</blockquote>", 30},
+             Case{"<div style='-tsudoi-start-margin: 50px'>あ</div>", 0},
+         }) {
+        EXPECT_EQ(ItemOf(Plain(html), "あ").place.x, left) << html;
     }
 }
 
@@ -2344,6 +2450,21 @@ TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatThe
             }
         }
     }
+    // Blocks narrower than their room inside one another beside a float, each laid out again at its place a few
+    // times, not once for every block around it that is; the innermost one's text beside the float.
+    const auto nestedBeside = [](int depth) {
+        std::string blocks;
+        for (int level = 0; level < depth; ++level)
+            blocks += fmt::format("<div style='width: {}px'>", 300 - 5 * level);
+        return Plain(fmt::format("<div dir=rtl><div style='float: right; width: 20px; height: 2000px'>浮</div>{}段{}"
+                                 "</div>",
+                                 blocks, Repeated("</div>", depth)));
+    };
+    const HtmlPage shallow = nestedBeside(8);
+    const HtmlPage deeper = nestedBeside(16);
+    EXPECT_LT(deeper.Placements(), shallow.Placements() * 5);
+    // Drawn as one run with the float's text on its line.
+    EXPECT_EQ(ItemOf(deeper, "段浮").place.x, 360);
     // Isolates nested past what the algorithm counts, each with its word.
     std::string nested;
     for (int depth = 0; depth < 250; ++depth)
