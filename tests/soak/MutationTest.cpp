@@ -57,6 +57,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest-spi.h>
+#include <thread>
 
 namespace {
 
@@ -65,6 +67,10 @@ namespace {
 /// neither the queues of a machine loaded with other work nor a disk kept busy by it lengthen, as a save is written
 /// and read back for each input.
 constexpr auto MOST_WORK_AN_INPUT = std::chrono::milliseconds(500);
+/// The times that the reading thread may block on one input: a save written to the disk and read back blocks it three
+/// times at most, the other readers never. One that blocks more sleeps or waits in a loop (a retry, a poll), which its
+/// processor time does not show however long it lasts, and which a machine's load does not make.
+constexpr int64_t MOST_WAITS_AN_INPUT = 100;
 /// On the clock, a reader that has not returned by then is stuck (a wait that never ends, or a loop): many times what
 /// the slowest input takes at a load of several times the machine's processors, and well inside the run's own limit.
 constexpr auto HUNG_AFTER = std::chrono::seconds(120);
@@ -108,8 +114,8 @@ ADVTextDB SampleLines() {
     return lines;
 }
 
-/// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, spends too much work or
-/// does not return fails with the seed that gives it again.
+/// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, spends too much work,
+/// blocks too often or does not return fails with the seed that gives it again.
 template <class Sample>
 void Feed(std::string_view reader, const Sample& sample, const std::function<void(const Sample&)>& read,
           int64_t count = Soak::Rounds(3000, 100'000)) {
@@ -122,6 +128,7 @@ void Feed(std::string_view reader, const Sample& sample, const std::function<voi
         const Sample damaged = mutator.Mutate(sample);
         hangs.Begin(i);
         const std::chrono::nanoseconds work = Time::ThreadTime();
+        const int64_t waits = Soak::BlockingWaits();
         try {
             read(damaged);
         } catch (const std::exception& error) {
@@ -131,7 +138,43 @@ void Feed(std::string_view reader, const Sample& sample, const std::function<voi
         ASSERT_LT(spent, MOST_WORK_AN_INPUT)
             << "input " << i << " took " << std::chrono::duration<double, std::milli>(spent).count()
             << " ms of the processor: work that grows with the damage";
+        const int64_t waited = Soak::BlockingWaits() - waits;
+        ASSERT_LT(waited, MOST_WAITS_AN_INPUT)
+            << "input " << i << " blocked " << waited << " times: a loop that sleeps or waits, which the processor's "
+            << "time does not see";
     }
+}
+
+/// What the faulty reader below does on its second input.
+enum class Fault { Spins, SleepsInALoop };
+Fault s_Fault = Fault::Spins;
+
+void FeedAFaultyReader() {
+    int calls = 0;
+    Feed<std::string>(
+        "a faulty reader", "abc",
+        [&](const std::string&) {
+            if (++calls != 2)
+                return;
+            if (s_Fault == Fault::Spins) {
+                for (const auto until = Time::ThreadTime() + 2 * MOST_WORK_AN_INPUT; Time::ThreadTime() < until;) {
+                }
+            } else {
+                for (int64_t sleep = 0; sleep < 2 * MOST_WAITS_AN_INPUT; ++sleep)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        3);
+}
+
+// A reader that works too long on one input fails by its processor time, and one that sleeps or waits in a loop, which
+// takes none, by the times it blocked. One that never returns ends the run after HUNG_AFTER, which is too long to try
+// here.
+TEST(Mutation, AReaderThatSpinsOrBlocksInALoopOnOneInputFails) {
+    s_Fault = Fault::Spins;
+    EXPECT_FATAL_FAILURE(FeedAFaultyReader(), "input 1 took");
+    s_Fault = Fault::SleepsInALoop;
+    EXPECT_FATAL_FAILURE(FeedAFaultyReader(), "input 1 blocked");
 }
 
 void Plant(const std::string& path, ByteView contents) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 
 #if defined(__has_feature)
@@ -53,6 +54,14 @@ inline int64_t HeapBytes() {
 
 inline std::string Replay(uint64_t seed) {
     return "replay with TSUDOI_SOAK_SEED=" + std::to_string(seed);
+}
+
+/// The times that the calling thread has blocked since it began: slept, waited for a lock, a condition or the disk. A
+/// page of the program read back from the disk is left out, as the machine's memory, not the code, makes it.
+inline int64_t BlockingWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return int64_t{usage.ru_nvcsw} - int64_t{usage.ru_majflt};
 }
 
 /// Ends the run, naming what it was on, once the calls that it watches stop moving on for longer than `bound` on the

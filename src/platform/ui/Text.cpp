@@ -186,7 +186,10 @@ struct GlyphEntry {
 ///   to about as many new glyphs as the budget draws would leave them that for as long as it changes) takes its turn
 ///   as a text that begins to wait then: behind those that wait already, ahead of the changes that come after it. It
 ///   still takes nothing as it is drawn, and has what it holds as the frame ends. A new pass (a drag's next size) puts
-///   it last again.
+///   it last again. Turns last Text::STALE_FRAMES - 1 frames; then those still waiting go last for a frame, and take
+///   their turn again after it if it left them next to none: so a text that changes every frame still shows each new
+///   text within STALE_FRAMES, where it went on showing one three or four frames old for as long as their turns took.
+///   What one draws in its own turn does not count as what the frames gave them.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
@@ -238,7 +241,8 @@ public:
         if (!isLast || !entry.isLast || asked || entry.since == 0) {
             entry.since = m_Frame;
             entry.hasTurn = false;
-        } else if (lack < entry.lack) {
+        } else if (lack < entry.lack && !entry.hasTurn) {
+            // What one drew in its own turn is not what the frames left them.
             Give(entry.lack - lack);
         }
         // One that has its turn takes what it holds as the frame ends.
@@ -275,19 +279,33 @@ private:
         std::erase_if(m_Texts, [&](const GlyphEntry& entry) {
             return !entry.text || (entry.asked >= Text::FEW_GLYPHS && isChanged(entry));
         });
+        // Turns taken for STALE_FRAMES - 1 frames running end: those still waiting go last for a frame, and take
+        // their turn again after it if it leaves them next to none. A text that changes every frame goes behind them,
+        // and would otherwise show what it showed past its STALE_FRAMES for as long as their glyphs take.
+        const bool turnsEnd = m_TurnsSince && m_Frame >= *m_TurnsSince + Text::STALE_FRAMES - 1;
         // Those that take their turn now go behind every text that waits already.
         std::vector<GlyphEntry> turns;
         std::erase_if(m_Texts, [&](GlyphEntry& entry) {
             if (isChanged(entry))
                 entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
             entry.isLast = isRedrawnOnly(*entry.text);
-            if (!entry.isLast || entry.hasTurn ||
+            if (turnsEnd && entry.hasTurn) {
+                entry.hasTurn = false;
+                // Never below its first frame of waiting, as the turn began STARVED_FRAMES after it at the least.
+                entry.since = m_Frame + 1 - Text::STARVED_FRAMES;
+            }
+            // None takes a turn in the frame that the turns leave to the changes.
+            if (turnsEnd || !entry.isLast || entry.hasTurn ||
                 m_Frame < std::max(entry.since, m_LastsGivenIn) + Text::STARVED_FRAMES)
                 return false;
             entry.hasTurn = true;
             turns.push_back(std::move(entry));
             return true;
         });
+        if (turnsEnd || std::ranges::none_of(m_Texts, &GlyphEntry::hasTurn))
+            m_TurnsSince.reset();
+        if (!turns.empty() && !m_TurnsSince)
+            m_TurnsSince = m_Frame;
         std::ranges::move(turns, std::back_inserter(m_Texts));
         int64_t few = budget / 2;
         int64_t held = 0;
@@ -318,6 +336,8 @@ private:
     static constexpr int64_t STARVING_SHARE = GlyphAtlas::FRAME_GLYPHS / 8;
 
     bool m_IsHeld = false;
+    /// The first frame of the turns that those that show their words already take now, if they take any.
+    std::optional<uint64_t> m_TurnsSince;
     /// The last frame that gave those that show their words already STARVING_SHARE or more.
     uint64_t m_LastsGivenIn = 0;
     uint64_t m_GivenFrame = 0;

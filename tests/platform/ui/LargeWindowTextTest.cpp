@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/MeshEffect.h"
 #include "platform/ui/Text.h"
 #include "support/HeavyTextScreens.h"
 #include "support/Interface.h"
@@ -24,6 +25,20 @@ Handle<Canvas> MakeScaledCanvas(Window window) {
     const auto canvas = MakeCanvas();
     canvas->GetNode()->AddComponent<CanvasScaler>();
     return canvas;
+}
+
+/// One to five of a kana that every version of a changing text ends in, so that each tells itself from the four
+/// before it.
+std::string Tail(int frame) {
+    std::string tail;
+    for (int i = 0; i <= frame % 5; ++i)
+        tail += "あ";
+    return tail;
+}
+
+/// The frames by which a changing text lags behind the version of `frame`, from the length of the tail it shows.
+int64_t Lag(int frame, int64_t tailShown) {
+    return (frame % 5 + 1 - tailShown + 5) % 5;
 }
 
 } // namespace
@@ -319,59 +334,91 @@ TEST(LargeWindowText, ATextWaitingAtTheWindowsNewScaleTakesWhatTheFrameLeaves) {
 // show their words; but a served text that changes every frame to as many new glyphs as the budget draws leaves
 // nothing, and before, the text drew its old mesh stretched for as long as that went on. Once the frames have left it
 // nothing for Text::STARVED_FRAMES, it takes its turn behind those that waited then, ahead of the changes that come
-// after: made sharp within the frames that its own glyphs take at the budget, and those. A frame that leaves it a few
-// glyphs counts as one that leaves none: beside a text lacking 250 a frame, it was not sharp in 60 frames.
+// after, for STALE_FRAMES - 1 frames at a time with a frame for the changes between, so that the changing text still
+// shows each new text within STALE_FRAMES: made sharp within the frames that its own glyphs take at the budget, those
+// between and those. A frame that leaves it a few glyphs counts as one that leaves none: beside a text lacking 250 a
+// frame, it was not sharp in 60 frames. And before its turns were cut short, the changing text beside it showed a text
+// three frames old, and beside four titles four frames old, again and again for as long as their turns took.
 TEST(LargeWindowText, ATextThatOnlyTheWindowChangedIsNotStarvedByATextThatChangesEveryFrame) {
     constexpr int OWN = 300;
-    int row = 0;
-    for (const int lack : {int(GlyphAtlas::FRAME_GLYPHS), int(GlyphAtlas::FRAME_GLYPHS) - 6}) {
-        SCOPED_TRACE(fmt::format("beside a text lacking {} a frame", lack));
+    struct Row {
+        int lack;
+        int titles;
+        /// The frame in which the last title's outline widens, so that it begins to wait for its glyphs anew then and
+        /// would take its turn in the frame that the others' turns leave to the changes; or none.
+        int widens = 0;
+    };
+    int sizes = 0;
+    for (const Row row : {Row{int(GlyphAtlas::FRAME_GLYPHS), 1}, Row{int(GlyphAtlas::FRAME_GLYPHS) - 6, 1}, Row{240, 1},
+                          Row{240, 4}, Row{240, 2, 3}}) {
+        const int lack = row.lack;
+        SCOPED_TRACE(fmt::format("{} beside a text lacking {} a frame{}", row.titles, lack,
+                                 row.widens > 0 ? ", the last widened" : ""));
         const Handle<Canvas> canvas = MakeScaledCanvas({1334, 750});
         GlyphAtlas::Get().FitWindow();
-        const auto own = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
-        // Sizes that no other test here draws.
-        own->SetFontSize(47 + 2 * row);
-        own->SetLineSpacing(0);
-        own->SetText(Kanji(OWN, 17000));
+        std::vector<Handle<Text>> own;
+        for (int title = 0; title < row.titles; ++title) {
+            own.push_back(MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>());
+            // Sizes that no other test here draws.
+            own.back()->SetFontSize(47 + 2 * sizes++);
+            own.back()->SetLineSpacing(0);
+            own.back()->SetText(Kanji(OWN, 17000 + OWN * title));
+        }
+        // Drawn under the last title's words, and so as many quads again.
+        const auto outline = own.back()->GetNode()->AddComponent<Outline>();
+        outline->SetEnabled(row.widens > 0);
         const auto changing = MakeRect(canvas->GetNode(), {600, 0, 734, 750})->AddComponent<Text>();
         changing->SetServed(true);
-        changing->SetFontSize(26 + 2 * row);
+        changing->SetFontSize(26 + 2 * sizes++);
         changing->SetAlignment(Alignment::TopLeft);
-        ++row;
-        // Each version is as many new kanji.
-        const auto version = [&](int frame) { return Kanji(lack, lack * (frame % 80)); };
+        // Each version is as many new kanji, and a tail of one to five that tells it from the four before it.
+        const auto version = [&](int frame) { return Kanji(lack, lack * (frame % 80)) + Tail(frame); };
         changing->SetText(version(0));
         for (int frame = 0; frame < 4; ++frame)
             DrawnFrame();
-        ASSERT_FALSE(own->LacksGlyphs());
-        const std::vector<UIVertex> before = own->GetMesh(canvas->ScaleFactor()).vertices;
+        std::vector<std::vector<UIVertex>> before;
+        for (const Handle<Text>& title : own) {
+            ASSERT_FALSE(title->LacksGlyphs());
+            before.push_back(title->GetMesh(canvas->ScaleFactor()).vertices);
+        }
 
         Screen::SetSize(1920, 1080);
         GlyphAtlas::Get().FitWindow();
         const float scale = std::min(canvas->ScaleFactor(), GlyphAtlas::Get().SharpWindowScale());
         const double work = std::max(1.f, scale * scale);
-        int sharpIn = 0;
-        for (int frame = 1; frame <= 60 && sharpIn == 0; ++frame) {
+        std::vector<int> sharpIn(own.size());
+        for (int frame = 1; frame <= 90 && std::ranges::find(sharpIn, 0) != sharpIn.end(); ++frame) {
             SCOPED_TRACE(frame);
             changing->SetText(version(frame));
-            bool isStretched = true;
+            if (frame == row.widens)
+                outline->SetWidth(outline->Width() + 1);
+            int64_t changingQuads = 0;
             World::RunFrame(FRAME_SECONDS, [&] {
                 Graphics::DrawFrame();
+                changingQuads = std::ssize(changing->GetMesh(canvas->ScaleFactor()).vertices) / 4;
                 // Read within the frame, so that a text that waits is not drawn whole for the reading.
-                const std::vector<UIVertex>& vertices = own->GetMesh(canvas->ScaleFactor()).vertices;
-                EXPECT_EQ(std::ssize(vertices), 4 * OWN) << "its words in every frame";
-                isStretched = std::ranges::equal(vertices, before, [](const UIVertex& a, const UIVertex& b) {
-                    return a.position == b.position && a.uv == b.uv;
-                });
+                for (size_t title = 0; title < own.size(); ++title) {
+                    const std::vector<UIVertex>& vertices = own[title]->GetMesh(canvas->ScaleFactor()).vertices;
+                    EXPECT_EQ(vertices.size(), before[title].size()) << "its words in every frame";
+                    if (sharpIn[title] == 0 &&
+                        !std::ranges::equal(vertices, before[title], [](const UIVertex& a, const UIVertex& b) {
+                            return a.position == b.position && a.uv == b.uv;
+                        }))
+                        sharpIn[title] = frame;
+                }
             });
-            if (!isStretched)
-                sharpIn = frame;
+            EXPECT_LT(Lag(frame, changingQuads - lack), static_cast<int64_t>(Text::STALE_FRAMES))
+                << "the changing text";
         }
-        EXPECT_GT(sharpIn, 0) << "made sharp while the other text changes";
-        // The frames that left it nothing, those of its glyphs at the budget, the one that makes its mesh and one that
-        // may grow the texture.
-        EXPECT_LE(sharpIn, Text::STARVED_FRAMES + std::ceil(OWN * work / GlyphAtlas::FRAME_GLYPHS) + 2);
-        EXPECT_FALSE(own->LacksGlyphs());
+        EXPECT_THAT(sharpIn, testing::Not(testing::Contains(0))) << "made sharp while the other text changes";
+        // The frames that left them nothing, their glyphs' frames at the budget, taken STALE_FRAMES - 1 at a turn with
+        // a frame for the changing text after each; then the one that makes a mesh and one that may grow the texture.
+        const auto frames = static_cast<int64_t>(std::ceil(row.titles * OWN * work / GlyphAtlas::FRAME_GLYPHS));
+        const int64_t turns = (frames + Text::STALE_FRAMES - 2) / (Text::STALE_FRAMES - 1);
+        EXPECT_LE(std::ranges::max(sharpIn), Text::STARVED_FRAMES + frames + turns - 1 + 2)
+            << testing::PrintToString(sharpIn);
+        for (const Handle<Text>& title : own)
+            EXPECT_FALSE(title->LacksGlyphs());
         canvas->GetNode()->DestroyNow();
     }
 }
