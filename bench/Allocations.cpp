@@ -1,5 +1,7 @@
 #include "Allocations.h"
 
+#include <benchmark/benchmark.h>
+
 static thread_local int64_t s_Count = 0;
 
 int64_t AllocationCount() {
@@ -18,4 +20,13 @@ void operator delete(void* memory) noexcept {
 
 void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
+}
+
+void FailIfAllocated(benchmark::State& state, int64_t allocations) {
+    if (allocations != 0) {
+        // Outlives the call, whatever the library keeps of it.
+        static std::string s_Error;
+        s_Error = fmt::format("{} allocations in {} frames", allocations, state.iterations());
+        state.SkipWithError(s_Error.c_str());
+    }
 }

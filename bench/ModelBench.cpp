@@ -81,7 +81,7 @@ void AddPlayingModel() {
     controller->Play("idle");
 }
 
-/// One frame without drawing. The goal is 1 ms for 20 models, and no allocation.
+/// One frame without drawing. The goal is 1 ms for 20 models, and no allocation: a frame that allocates fails it.
 void AnimatedModels(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         AddPlayingModel();
@@ -90,8 +90,9 @@ void AnimatedModels(benchmark::State& state) {
     const int64_t before = AllocationCount();
     for (auto _ : state)
         World::RunFrame(FRAME_SECONDS);
-    const double allocations = AllocationCount() - before;
-    state.counters["allocations"] = allocations / state.iterations();
+    const int64_t allocations = AllocationCount() - before;
+    state.counters["allocations"] = static_cast<double>(allocations) / state.iterations();
+    FailIfAllocated(state, allocations);
     World::Reset();
 }
 BENCHMARK(AnimatedModels)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -85,11 +85,8 @@ void QuestMapDrag(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations) / state.iterations();
     if (camera->LocalPosition() == from) {
         state.SkipWithError("the map did not follow the finger");
-    } else if (allocations != 0) {
-        // Outlives the call, whatever the library keeps of it.
-        static std::string s_Error;
-        s_Error = fmt::format("{} allocations in {} frames", allocations, state.iterations());
-        state.SkipWithError(s_Error.c_str());
+    } else {
+        FailIfAllocated(state, allocations);
     }
     InputFeed::Release(FINGER, finger);
     scene.Destory();

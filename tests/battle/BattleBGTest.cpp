@@ -71,7 +71,7 @@ TEST(BattleBG, PlayPutsEachLayerWithAControllerOnALayerOfItsOwn) {
     bg->Play();
     std::vector<int> layers;
     for (const Ref<ClipState>& state : player->States()) {
-        layers.push_back(state->layer);
+        layers.push_back(state->Layer());
     }
     EXPECT_EQ(layers, (std::vector{1, 0, 3}));
 }

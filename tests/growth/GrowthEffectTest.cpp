@@ -190,8 +190,8 @@ TEST_F(GrowthEffect, ALimitBreaksPartsPlayOnTogetherEachOnItsOwnLayer) {
         const eAnimType type = model->GetProgressAnimType(part.index);
         const Ref<ClipState> playing = state(part.index, type);
         ASSERT_TRUE(playing) << Handler::GetClipName(part.index, type);
-        EXPECT_TRUE(playing->enabled) << playing->name;
-        EXPECT_EQ(playing->layer, part.layer) << playing->name;
+        EXPECT_TRUE(playing->IsEnabled()) << playing->name;
+        EXPECT_EQ(playing->Layer(), part.layer) << playing->name;
     }
     EXPECT_EQ(model->GetProgressAnimType(eAnimIndex::Label), eAnimType::Loop);
     // The label's halo goes on turning under the letter.

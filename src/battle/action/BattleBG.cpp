@@ -49,7 +49,7 @@ void BattleBG::Play() {
         // Each such layer holds that one state, which is thus in step with itself: the clip player has nothing more
         // to synchronise.
         if (const Ref<ClipState> state = m_Anim ? m_Anim->State(Format(PLAY_KEY_FOR_ANIM, m_ID, i)) : nullptr) {
-            state->layer = static_cast<int>(i) + 1;
+            state->SetLayer(static_cast<int>(i) + 1);
         }
     }
 }

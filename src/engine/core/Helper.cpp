@@ -83,7 +83,7 @@ Ref<ClipState> InterpolateAnimationByFrame(ClipPlayer& anim, std::string_view ne
 
 bool IsAnimationPlaying(const Ref<ClipState>& animState) {
     return animState &&
-           (animState->wrapMode == WrapMode::Loop || (animState->enabled && animState->time < animState->Length()));
+           (animState->wrapMode == WrapMode::Loop || (animState->IsEnabled() && animState->time < animState->Length()));
 }
 
 void PauseAnimation(ClipPlayer& anim, bool bPause) {

@@ -223,9 +223,9 @@ void LimitBreakEffectHandler::SetLayer(eAnimIndex animIndex, eAnimType animType)
         return;
     }
     switch (animIndex) {
-    case eAnimIndex::Label: state->layer = LAYER_INDEX_LABEL; break;
-    case eAnimIndex::Letter: state->layer = LAYER_INDEX_LETTER; break;
-    default: state->layer = LAYER_INDEX_CLOVER + ToInt(animIndex) - ToInt(eAnimIndex::Leaf_0); break;
+    case eAnimIndex::Label: state->SetLayer(LAYER_INDEX_LABEL); break;
+    case eAnimIndex::Letter: state->SetLayer(LAYER_INDEX_LETTER); break;
+    default: state->SetLayer(LAYER_INDEX_CLOVER + ToInt(animIndex) - ToInt(eAnimIndex::Leaf_0)); break;
     }
 }
 

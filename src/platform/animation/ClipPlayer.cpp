@@ -23,6 +23,26 @@ float ClipState::WrappedTime() const {
     }
 }
 
+void ClipState::SetEnabled(bool isEnabled) {
+    if (m_IsEnabled != isEnabled) {
+        m_IsEnabled = isEnabled;
+        TellPlayer();
+    }
+}
+
+void ClipState::SetLayer(int layer) {
+    if (m_Layer != layer) {
+        m_Layer = layer;
+        TellPlayer();
+    }
+}
+
+void ClipState::TellPlayer() const {
+    if (ClipPlayer* player = m_Player.Get()) {
+        player->m_IsPlayingChanged = true;
+    }
+}
+
 void ClipState::FadeTo(float target, float seconds) {
     m_TargetWeight = target;
     m_FadeRate = std::max(std::abs(target - weight), 1e-3f) / seconds;
@@ -53,12 +73,18 @@ Ref<ClipState> ClipPlayer::AddClip(const Ref<AnimationClip>& clip, std::string n
     state->name = name.empty() ? clip->Name() : std::move(name);
     state->clip = clip;
     state->wrapMode = clip->wrapMode;
+    state->m_Player = this;
     RemoveClip(state->name);
+    m_IsPlayingChanged = true;
     return m_States.emplace_back(state);
 }
 
 void ClipPlayer::RemoveClip(std::string_view name) {
-    RemoveFirst(m_States, State(name));
+    if (const Ref<ClipState> state = State(name)) {
+        state->m_Player = nullptr;
+        RemoveFirst(m_States, state);
+        m_IsPlayingChanged = true;
+    }
 }
 
 Ref<ClipState> ClipPlayer::State(std::string_view name) const {
@@ -85,11 +111,11 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
         return false;
     }
     for (const Ref<ClipState>& state : m_States) {
-        if (state != next && state->enabled && state->layer == next->layer) {
+        if (state != next && state->m_IsEnabled && state->m_Layer == next->m_Layer) {
             seconds > 0 ? state->FadeTo(0, seconds) : StopState(*state);
         }
     }
-    next->enabled = true;
+    next->SetEnabled(true);
     if (seconds > 0) {
         next->FadeTo(1, seconds);
     } else {
@@ -100,7 +126,7 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
 }
 
 void ClipPlayer::StopState(ClipState& state) {
-    state.enabled = false;
+    state.SetEnabled(false);
     state.time = state.weight = state.m_FadeRate = 0;
     state.m_IsAtStart = true;
 }
@@ -118,11 +144,12 @@ void ClipPlayer::Stop() {
 }
 
 bool ClipPlayer::IsPlaying(std::string_view name) const {
-    return State(name) && State(name)->enabled;
+    return State(name) && State(name)->m_IsEnabled;
 }
 
 bool ClipPlayer::IsPlaying() const {
-    return std::any_of(m_States.begin(), m_States.end(), [](const Ref<ClipState>& state) { return state->enabled; });
+    return std::any_of(m_States.begin(), m_States.end(),
+                       [](const Ref<ClipState>& state) { return state->m_IsEnabled; });
 }
 
 void ClipPlayer::Rebind() {
@@ -165,33 +192,46 @@ void ClipPlayer::Sample() {
     Sample(std::nullopt);
 }
 
-void ClipPlayer::Sample(std::optional<float> advanceBy) {
-    // One walk over the states, which are read from all over memory: each enabled one is moved on in the order they
-    // are in, as their events are due in it (moving one on changes only itself and the events due), and gathered
-    // while they are in their layers' order, from the top down. Should they not be, they are sorted and gathered again.
-    m_Sampling.clear();
-    bool isSorted = true;
+void ClipPlayer::ListPlaying() {
+    m_Playing.clear();
+    m_AreStatesInLayersOrder = true;
     const ClipState* above = nullptr;
-    const auto gather = [&](ClipState& state) {
-        if (state.enabled && state.weight > 0) {
-            m_Sampling.push_back({&state, state.clip.Get(), state.weight, state.WrappedTime(), state.layer});
-        }
-    };
     for (const Ref<ClipState>& state : m_States) {
-        isSorted = isSorted && (!above || state->layer <= above->layer);
-        if (advanceBy && state->enabled) {
-            AdvanceState(*state, *advanceBy);
-        }
-        if (isSorted) {
-            gather(*state);
+        m_AreStatesInLayersOrder = m_AreStatesInLayersOrder && (!above || state->m_Layer <= above->m_Layer);
+        if (state->m_IsEnabled) {
+            m_Playing.push_back(state);
         }
         above = state.Get();
     }
-    if (!isSorted) {
+    m_IsPlayingChanged = false;
+}
+
+void ClipPlayer::Sample(std::optional<float> advanceBy) {
+    // One walk over the enabled states, which are read from all over memory: each is moved on in the order they are
+    // in, as their events are due in it (moving one on changes only itself and the events due), and gathered while
+    // they are in their layers' order, from the top down. Should they not be, they are sorted and gathered again.
+    if (m_IsPlayingChanged) {
+        ListPlaying();
+    }
+    m_Sampling.clear();
+    const auto gather = [&](ClipState& state) {
+        if (state.m_IsEnabled && state.weight > 0) {
+            m_Sampling.push_back({&state, state.clip.Get(), state.weight, state.WrappedTime(), state.m_Layer});
+        }
+    };
+    for (const Ref<ClipState>& state : m_Playing) {
+        if (advanceBy && state->m_IsEnabled) {
+            AdvanceState(*state, *advanceBy);
+        }
+        if (m_AreStatesInLayersOrder) {
+            gather(*state);
+        }
+    }
+    if (!m_AreStatesInLayersOrder) {
         std::stable_sort(m_States.begin(), m_States.end(),
-                         [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; });
-        m_Sampling.clear();
-        for (const Ref<ClipState>& state : m_States) {
+                         [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->m_Layer > b->m_Layer; });
+        ListPlaying();
+        for (const Ref<ClipState>& state : m_Playing) {
             gather(*state);
         }
     }
@@ -261,9 +301,10 @@ void ClipPlayer::AdvanceState(ClipState& state, float seconds) {
 
 void ClipPlayer::Advance(float seconds) {
     Sample(seconds);
-    for (const Ref<ClipState>& state : m_States) {
+    // Every enabled state is in the list that the sample walked.
+    for (const Ref<ClipState>& state : m_Playing) {
         const bool playsOnce = state->wrapMode == WrapMode::Default || state->wrapMode == WrapMode::Once;
-        if (state->enabled && playsOnce &&
+        if (state->m_IsEnabled && playsOnce &&
             ((state->speed > 0 && state->time >= state->Length()) || (state->speed < 0 && state->time <= 0))) {
             StopState(*state);
         }

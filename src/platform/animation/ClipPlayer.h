@@ -3,12 +3,21 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipChannel.h"
 
-/// A clip in a player, under a name. Its fields may be written at any time.
+class ClipPlayer;
+
+/// A clip in a player, under a name. Its fields may be written, and it may be enabled or put on another layer, at any
+/// time.
 class ClipState {
 public:
     float Length() const { return clip->Length(); }
     float NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
     void SetNormalizedTime(float normalized) { time = normalized * Length(); }
+    bool IsEnabled() const { return m_IsEnabled; }
+    /// Its player, which walks only the enabled states, hears of it.
+    void SetEnabled(bool isEnabled);
+    int Layer() const { return m_Layer; }
+    /// A higher layer wins over a lower one. Its player, which keeps its states in their layers' order, hears of it.
+    void SetLayer(int layer);
 
     std::string name;
     Ref<AnimationClip> clip;
@@ -16,10 +25,8 @@ public:
     float time = 0;
     float speed = 1;
     float weight = 0;
-    int layer = 0;
     /// Default plays once.
     WrapMode wrapMode = WrapMode::Default;
-    bool enabled = false;
 
 private:
     friend class ClipPlayer;
@@ -39,6 +46,13 @@ private:
 
     /// Whether its bindings were made for the clip it has now.
     bool IsBound() const { return m_Bindings && m_BoundClip == clip; }
+    /// Tells the player that its list of enabled states, or their layers' order, may have changed.
+    void TellPlayer() const;
+
+    /// The player that holds it; empty once it is removed.
+    Handle<ClipPlayer> m_Player;
+    int m_Layer = 0;
+    bool m_IsEnabled = false;
 
     std::optional<std::vector<Binding>> m_Bindings;
     /// The clip whose layout the bindings read, held so that they stay sound while `clip` is given another until the
@@ -88,10 +102,14 @@ public:
     void OnFieldsSet() override;
 
 private:
+    friend class ClipState;
+
     void OnEnable() override;
     void OnDisable() override;
     void Bind(ClipState& state);
     void AdvanceState(ClipState& state, float seconds);
+    /// Lists the enabled states in their order, and whether all states are in their layers' order.
+    void ListPlaying();
     void CollectEvents(const ClipState& state, float from, float to);
     static void StopState(ClipState& state);
 
@@ -103,6 +121,13 @@ private:
     void Sample(std::optional<float> advanceBy);
 
     std::vector<Ref<ClipState>> m_States;
+    /// The enabled states in `m_States`' order, listed again only after a state is enabled, disabled, given another
+    /// layer, added or removed (`m_IsPlayingChanged`), so that a frame walks only what plays. A state that stops
+    /// while the list is walked stays in it, disabled, until the next sample lists the states again.
+    std::vector<Ref<ClipState>> m_Playing;
+    bool m_IsPlayingChanged = false;
+    /// Whether `m_States` was in its layers' order, from the top down, when `m_Playing` was listed.
+    bool m_AreStatesInLayersOrder = true;
     std::vector<ClipChannel> m_Channels;
     std::vector<ClipEvent> m_DueEvents;
 

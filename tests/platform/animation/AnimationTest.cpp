@@ -27,6 +27,29 @@ public:
 FIELDS(Lamp, tint);
 METHODS(Lamp, Blink);
 
+/// Does what it is given once: in the second frame's update, or when a clip calls it.
+class Stagehand : public Component {
+    COMPONENT(Stagehand, Component);
+
+public:
+    void Cue(int) {
+        if (!isCuedByUpdate && task) {
+            std::exchange(task, {})();
+        }
+    }
+    void Update() override {
+        if (++frames == 2 && isCuedByUpdate && task) {
+            std::exchange(task, {})();
+        }
+    }
+
+    std::function<void()> task;
+    bool isCuedByUpdate = false;
+    int frames = 0;
+};
+FIELDS(Stagehand);
+METHODS(Stagehand, Cue);
+
 Ref<AnimationClip> MakeClip(const char* property, float from, float to, WrapMode wrapMode) {
     const auto clip = MakeRef<AnimationClip>();
     clip->tracks = {{"", property, Curve::Linear(0, from, 1, to)}};
@@ -74,7 +97,7 @@ TEST(ClipPlayer, CrossFadesAndLetsAHigherLayerWin) {
     const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
     player->AddClip(MakeClip("position.x", 10, 10, WrapMode::Loop), "left");
     player->AddClip(MakeClip("position.x", 20, 20, WrapMode::Loop), "right");
-    player->AddClip(MakeClip("position.x", 0, 4, WrapMode::Once), "top")->layer = 1;
+    player->AddClip(MakeClip("position.x", 0, 4, WrapMode::Once), "top")->SetLayer(1);
     player->Play("left");
     player->CrossFade("right", 1);
     RunSeconds(0.5f);
@@ -318,7 +341,7 @@ TEST(ClipPlayer, EveryTrackGivesItsCurvesValueBitForBitAtEveryMomentOfEveryWayOf
         state->time = way.times[0];
         // The clock as the state keeps it, step by step.
         float time = way.times[0];
-        for (int frame = 0; frame < 90 && state->enabled; ++frame) {
+        for (int frame = 0; frame < 90 && state->IsEnabled(); ++frame) {
             if (way.speed == 0) {
                 state->time = time = way.times[size_t(frame) % way.times.size()];
             }
@@ -347,7 +370,7 @@ TEST(ClipPlayer, StatesOutOfTheirLayersOrderAreMovedOnInTheirOwnOrderAndThenSort
     for (const int layer : {0, 2, 1}) {
         const Ref<AnimationClip> clip = MakeClip("position.x", 0, 1, WrapMode::Loop);
         clip->events = {{0, "Blink", layer}};
-        player->AddClip(clip, fmt::format("glow{}", layer))->layer = layer;
+        player->AddClip(clip, fmt::format("glow{}", layer))->SetLayer(layer);
         player->Play(fmt::format("glow{}", layer));
     }
     RunSeconds(1.1f);
@@ -359,13 +382,13 @@ TEST(ClipPlayer, TheFrameThatPutsStatesInTheirLayersOrderPosesThemFromTheTopDown
     const Handle<Node> node = Node::Create("Node");
     const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
     player->AddClip(MakeClip("position.x", 1, 1, WrapMode::Loop), "low");
-    player->AddClip(MakeClip("position.x", 5, 5, WrapMode::Loop), "high")->layer = 1;
+    player->AddClip(MakeClip("position.x", 5, 5, WrapMode::Loop), "high")->SetLayer(1);
     player->Play("low");
     player->Play("high");
     RunFrames(1);
     EXPECT_FLOAT_EQ(node->LocalPosition().x, 5);
     // Raised above it while both play, the other takes the pose on that very frame.
-    player->State("low")->layer = 2;
+    player->State("low")->SetLayer(2);
     RunFrames(1);
     EXPECT_FLOAT_EQ(node->LocalPosition().x, 1);
 }
@@ -401,4 +424,112 @@ TEST(ClipPlayer, AStateGivenAnotherClipWhilePlayingPlaysThatClip) {
     RunFrames(1);
     EXPECT_EQ(arm->LocalPosition().x, wave->tracks[0].curve.Evaluate(state->time - std::floor(state->time)));
     EXPECT_EQ(leg->LocalPosition().y, kick->tracks[0].curve.Evaluate(moment));
+}
+
+TEST(ClipPlayer, AStateChangedInAFramesUpdateOrByAClipsOwnEventIsPosedAsItIsInTheNextSample) {
+    // "low" (x 1, layer 0) always plays, and calls the stagehand at its start; "high" (x 5, layer 1) plays where the
+    // case says; "under" (x 3, layer -1) never does. The change comes in the second frame's update, or from that
+    // call in the first frame, after its sample: either way the second frame's sample is the first to see it.
+    using Change = std::function<void(ClipPlayer&)>;
+    struct Case {
+        const char* name;
+        bool isHighPlaying;
+        Change change;
+        float x;
+        bool isHighMovedOn;
+        std::vector<std::string> states;
+    };
+    const auto clipAt = [](float x) { return MakeClip("position.x", x, x, WrapMode::Loop); };
+    const Case cases[] = {
+        {"high enabled",
+         false,
+         [](ClipPlayer& player) {
+             player.State("high")->weight = 1;
+             player.State("high")->SetEnabled(true);
+         },
+         5,
+         true,
+         {"high", "low", "under"}},
+        {"high played", false, [](ClipPlayer& player) { player.Play("high"); }, 5, true, {"high", "low", "under"}},
+        {"high disabled",
+         true,
+         [](ClipPlayer& player) { player.State("high")->SetEnabled(false); },
+         1,
+         false,
+         {"high", "low", "under"}},
+        {"high stopped", true, [](ClipPlayer& player) { player.Stop("high"); }, 1, false, {"high", "low", "under"}},
+        {"low raised above high",
+         true,
+         [](ClipPlayer& player) { player.State("low")->SetLayer(2); },
+         1,
+         true,
+         {"low", "high", "under"}},
+        {"high lowered under low",
+         true,
+         [](ClipPlayer& player) { player.State("high")->SetLayer(-1); },
+         1,
+         true,
+         {"low", "high", "under"}},
+        {"under raised while it stands still",
+         true,
+         [](ClipPlayer& player) { player.State("under")->SetLayer(5); },
+         5,
+         true,
+         {"under", "high", "low"}},
+        {"high removed", true, [](ClipPlayer& player) { player.RemoveClip("high"); }, 1, false, {"low", "under"}},
+        {"high replaced by a clip that does not play",
+         true,
+         [&](ClipPlayer& player) { player.AddClip(clipAt(7), "high"); },
+         1,
+         false,
+         {"low", "high", "under"}},
+        {"a clip added behind under",
+         true,
+         [&](ClipPlayer& player) { player.AddClip(clipAt(7), "behind"); },
+         5,
+         true,
+         {"high", "low", "behind", "under"}},
+        {"a clip added on top and played",
+         true,
+         [&](ClipPlayer& player) {
+             player.AddClip(clipAt(9), "top")->SetLayer(3);
+             player.Play("top");
+         },
+         9,
+         true,
+         {"top", "high", "low", "under"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool isCuedByUpdate : {true, false}) {
+            const std::string name = fmt::format("{}, {}", c.name, isCuedByUpdate ? "in an update" : "by an event");
+            const Handle<Node> node = Node::Create("Node");
+            const Handle<Stagehand> stagehand = node->AddComponent<Stagehand>();
+            const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+            const Ref<AnimationClip> low = clipAt(1);
+            low->events = {{0, "Cue", 0}};
+            player->AddClip(low, "low");
+            const Ref<ClipState> high = player->AddClip(clipAt(5), "high");
+            high->SetLayer(1);
+            player->AddClip(clipAt(3), "under")->SetLayer(-1);
+            player->Play("low");
+            if (c.isHighPlaying) {
+                player->Play("high");
+            }
+            stagehand->isCuedByUpdate = isCuedByUpdate;
+            stagehand->task = [&] { c.change(*player); };
+            RunFrames(1);
+            EXPECT_FLOAT_EQ(node->LocalPosition().x, c.isHighPlaying ? 5 : 1) << name;
+            const float highTime = high->time;
+            RunFrames(1);
+            EXPECT_FALSE(stagehand->task) << name;
+            EXPECT_FLOAT_EQ(node->LocalPosition().x, c.x) << name;
+            EXPECT_EQ(high->time > highTime, c.isHighMovedOn) << name;
+            std::vector<std::string> states;
+            for (const Ref<ClipState>& state : player->States()) {
+                states.push_back(state->name);
+            }
+            EXPECT_EQ(states, c.states) << name;
+            node->DestroyNow();
+        }
+    }
 }
