@@ -3,13 +3,14 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipChannel.h"
 
-/// A clip in a player, under a name. Its fields may be written at any time.
+/// A clip in a player, under a name. Its fields but its name may be written at any time.
 class ClipState {
 public:
     float Length() const { return clip->Length(); }
     float NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
     void SetNormalizedTime(float normalized) { time = normalized * Length(); }
 
+    /// Its key in its player, set as it is added.
     std::string name;
     Ref<AnimationClip> clip;
     /// Seconds, not wrapped.
@@ -61,8 +62,19 @@ public:
     void RemoveClip(std::string_view name);
     /// Empty when there is none.
     Ref<ClipState> State(std::string_view name) const;
-    /// The same, looked for first at `hint`, which is set to where it was found, for a caller that asks every frame.
-    Ref<ClipState> State(std::string_view name, int& hint) const;
+    /// Where a caller that asks for one state every frame found it last: its place in the list and the state itself.
+    struct StateHint {
+        int index = -1;
+        /// Held weakly, so that no other state can be made where it was while the hint remembers it.
+        std::weak_ptr<ClipState> found;
+    };
+    /// The state of that name, as State(name) finds it, without a share of it (nothing past the call may keep it). While
+    /// the very state that the hint found last stands at its place, that is the one, and no name is read: a state's name
+    /// is set once, as it is added, and a state added under a name replaces the one of that name. Otherwise the list is
+    /// searched and the hint moved.
+    ClipState* FindState(std::string_view name, StateHint& hint) const;
+    /// The state that the hint found last, while it stands at the hint's place; none otherwise.
+    ClipState* StateAt(const StateHint& hint) const;
     const std::vector<Ref<ClipState>>& States() const { return m_States; }
 
     const std::string& AutoPlay() const { return autoPlay; }
