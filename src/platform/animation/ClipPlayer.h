@@ -65,13 +65,13 @@ public:
     /// Where a caller that asks for one state every frame found it last: its place in the list and the state itself.
     struct StateHint {
         int index = -1;
-        /// Held weakly, so that no other state can be made where it was while the hint remembers it.
+        /// Held weakly: it is told apart by its owner, which no other state can be given while the hint holds it.
         std::weak_ptr<ClipState> found;
     };
-    /// The state of that name, as State(name) finds it, without a share of it (nothing past the call may keep it). While
-    /// the very state that the hint found last stands at its place, that is the one, and no name is read: a state's name
-    /// is set once, as it is added, and a state added under a name replaces the one of that name. Otherwise the list is
-    /// searched and the hint moved.
+    /// The state of that name, as State(name) finds it, without a share of it (nothing past the call may keep it).
+    /// While the very state that the hint found last stands at its place, that is the one, and no name is read: a
+    /// state's name is set once, as it is added, and a state added under a name replaces the one of that name.
+    /// Otherwise the list is searched and the hint moved.
     ClipState* FindState(std::string_view name, StateHint& hint) const;
     /// The state that the hint found last, while it stands at the hint's place; none otherwise.
     ClipState* StateAt(const StateHint& hint) const;
