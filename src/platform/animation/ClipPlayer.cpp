@@ -91,14 +91,26 @@ Ref<ClipState> ClipPlayer::State(std::string_view name) const {
     return FindFirst(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
 }
 
-Ref<ClipState> ClipPlayer::State(std::string_view name, int& hint) const {
-    // Names are one to a state (a clip added under a name replaces the state of that name), so the state found at the
-    // hint is the one that a search would find.
-    if (HasIndex(m_States, hint) && m_States[hint]->name == name) {
-        return m_States[hint];
+ClipState* ClipPlayer::StateAt(const StateHint& hint) const {
+    if (!HasIndex(m_States, hint.index)) {
+        return nullptr;
     }
-    hint = FindIndex(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
-    return hint < 0 ? nullptr : m_States[hint];
+    // The same owner is the same state: the hint's weak share keeps its owner from being made again for another.
+    const std::shared_ptr<ClipState>& held = m_States[size_t(hint.index)].Shared();
+    return !hint.found.owner_before(held) && !held.owner_before(hint.found) ? held.get() : nullptr;
+}
+
+ClipState* ClipPlayer::FindState(std::string_view name, StateHint& hint) const {
+    if (ClipState* kept = StateAt(hint)) {
+        return kept;
+    }
+    hint.index = FindIndex(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
+    if (hint.index < 0) {
+        hint.found.reset();
+        return nullptr;
+    }
+    hint.found = m_States[size_t(hint.index)].Shared();
+    return m_States[size_t(hint.index)].Get();
 }
 
 bool ClipPlayer::Play(std::string_view name) {

@@ -5,8 +5,8 @@
 
 class ClipPlayer;
 
-/// A clip in a player, under a name. Its fields may be written, and it may be enabled or put on another layer, at any
-/// time.
+/// A clip in a player, under a name. Its fields but its name may be written, and it may be enabled or put on another
+/// layer, at any time.
 class ClipState {
 public:
     float Length() const { return clip->Length(); }
@@ -19,6 +19,7 @@ public:
     /// A higher layer wins over a lower one. Its player, which keeps its states in their layers' order, hears of it.
     void SetLayer(int layer);
 
+    /// Its key in its player, set as it is added.
     std::string name;
     Ref<AnimationClip> clip;
     /// Seconds, not wrapped.
@@ -75,8 +76,19 @@ public:
     void RemoveClip(std::string_view name);
     /// Empty when there is none.
     Ref<ClipState> State(std::string_view name) const;
-    /// The same, looked for first at `hint`, which is set to where it was found, for a caller that asks every frame.
-    Ref<ClipState> State(std::string_view name, int& hint) const;
+    /// Where a caller that asks for one state every frame found it last: its place in the list and the state itself.
+    struct StateHint {
+        int index = -1;
+        /// Held weakly: it is told apart by its owner, which no other state can be given while the hint holds it.
+        std::weak_ptr<ClipState> found;
+    };
+    /// The state of that name, as State(name) finds it, without a share of it (nothing past the call may keep it).
+    /// While the very state that the hint found last stands at its place, that is the one, and no name is read: a
+    /// state's name is set once, as it is added, and a state added under a name replaces the one of that name.
+    /// Otherwise the list is searched and the hint moved.
+    ClipState* FindState(std::string_view name, StateHint& hint) const;
+    /// The state that the hint found last, while it stands at the hint's place; none otherwise.
+    ClipState* StateAt(const StateHint& hint) const;
     const std::vector<Ref<ClipState>>& States() const { return m_States; }
 
     const std::string& AutoPlay() const { return autoPlay; }

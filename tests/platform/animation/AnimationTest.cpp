@@ -216,25 +216,48 @@ TEST(ClipPlayer, AJointIsMovedAndItsComponentsToldOnlyOfAValueThatChanged) {
     EXPECT_EQ(joint->fieldsSet, setAtEnd + 1);
 }
 
-TEST(ClipPlayer, AStateFoundByAHintIsTheOneOfThatName) {
+TEST(ClipPlayer, AStateFoundByAHintIsTheOneASearchFindsWhateverTheListBecame) {
+    // Asked for every frame through a hint, after each change of the list: the state a search by name finds, or none.
     const Handle<ClipPlayer> player = Node::Create("Node")->AddComponent<ClipPlayer>();
-    const Ref<ClipState> a = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "a");
-    const Ref<ClipState> b = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "b");
-    int hint = -1;
-    EXPECT_EQ(player->State("b", hint), b);
-    EXPECT_EQ(hint, 1);
-    EXPECT_EQ(player->State("b", hint), b);
-    int elsewhere = 1;
-    EXPECT_EQ(player->State("a", elsewhere), a);
-    // Removed, and replaced under its name: the hint finds the new state, or none.
+    const auto add = [&](const char* name, int layer = 0) {
+        player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), name)->layer = layer;
+    };
+    add("a");
+    add("b");
+    ClipPlayer::StateHint hint;
+    ClipPlayer::StateHint elsewhere{.index = 1};
+    const auto expectFound = [&](const std::string& after) {
+        EXPECT_EQ(player->FindState("b", hint), player->State("b").Get()) << after;
+        EXPECT_EQ(player->FindState("b", hint), player->State("b").Get()) << after << ", asked again";
+        EXPECT_EQ(player->FindState("a", elsewhere), player->State("a").Get()) << after << ", a";
+    };
+    expectFound("the first asking");
+    EXPECT_EQ(hint.index, 1);
     player->RemoveClip("a");
-    EXPECT_EQ(player->State("b", hint), b);
-    EXPECT_EQ(hint, 0);
-    const Ref<ClipState> newB = player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), "b");
-    EXPECT_EQ(player->State("b", hint), newB);
+    expectFound("a state before it taken out");
+    EXPECT_EQ(hint.index, 0);
+    add("b");
+    expectFound("replaced under its name");
+    add("a");
+    add("c", 1);
+    RunFrames(1); // the states are put in their layers' order: c first
+    expectFound("the list sorted");
+    EXPECT_EQ(player->States().front()->name, "c");
     player->RemoveClip("b");
-    EXPECT_EQ(player->State("b", hint), nullptr);
-    EXPECT_EQ(hint, -1);
+    expectFound("taken out");
+    EXPECT_EQ(hint.index, -1);
+    add("b");
+    expectFound("added again");
+    // Another state made at the freed one's place in the list, and likely at its address: it is not the one asked for.
+    for (int round = 0; round < 8; ++round) {
+        player->RemoveClip("b");
+        add("d");
+        EXPECT_EQ(player->StateAt(hint), nullptr) << round;
+        expectFound("another state where it stood, round " + std::to_string(round));
+        player->RemoveClip("d");
+        add("b");
+        expectFound("back, round " + std::to_string(round));
+    }
 }
 
 TEST(Tween, PunchAndShakeComeBackAndLoopsCompleteEachRound) {

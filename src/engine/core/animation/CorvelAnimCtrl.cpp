@@ -33,10 +33,16 @@ ClipPlayer* PlayerOf(const ClipTargetHandler& record) {
     return record.m_Target ? record.m_Target->GetAnimationTarget().Get() : nullptr;
 }
 
-/// The state of the record's joint clip, stopped from advancing by itself; none when there is no such state.
-Ref<ClipState> HoldJoints(const ClipTargetHandler& record) {
+/// The state of the record's joint clip, stopped from advancing by itself; none when there is no such state. It is its
+/// player's, for the caller to use at once.
+ClipState* HoldJoints(const ClipTargetHandler& record) {
     ClipPlayer* player = record.m_JointClip ? PlayerOf(record) : nullptr;
-    const Ref<ClipState> state = player ? player->State(record.m_JointClip->Name(), record.m_JointStateHint) : nullptr;
+    if (!player)
+        return nullptr;
+    // The clip, and so its name, is read only when the state found last is not where it was.
+    ClipState* state = player->StateAt(record.m_JointStateHint);
+    if (!state)
+        state = player->FindState(record.m_JointClip->Name(), record.m_JointStateHint);
     if (state)
         state->speed = 0;
     return state;
@@ -151,7 +157,7 @@ void CorvelAnimCtrl::UpdateAnimation(float sec) {
     const float time = length * position;
     int slot = 0;
     for (const ClipTargetHandler& record : m_CurAnim->m_ClipTargetHandlerList) {
-        if (const Ref<ClipState> state = HoldJoints(record))
+        if (ClipState* state = HoldJoints(record))
             state->time = Clamp(time, 0, state->Length());
         const CabHandler& clip = *record.m_KeyframeClip;
         const float frame = Clamp01(ShareOf(time, clip.m_AnimTimeBySec)) * clip.LastFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/animation/CorvelAnimClipHolder.h"
+#include "platform/animation/ClipPlayer.h"
 
 class ClipState;
 
@@ -12,7 +13,7 @@ struct ClipTargetHandler {
     Ref<AnimationClip> m_JointClip;
     Ref<CabHandler> m_KeyframeClip;
     /// Where the joint clip's state was last found in its player, which is asked for it every frame.
-    mutable int m_JointStateHint = -1;
+    mutable ClipPlayer::StateHint m_JointStateHint;
 };
 
 /// All that plays under one name.
