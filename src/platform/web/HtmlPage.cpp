@@ -116,7 +116,8 @@ litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontS
 /// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), no negative padding
 /// (`WithoutNegativePaddings`), and the sides that its inline shorthands set (`WithInlineSidesSplit`).
 std::string ReadableStyle(std::string_view css, SheetText holds = SheetText::Rules) {
-    return WithInlineSidesSplit(WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds))));
+    return WithInlineSidesSplit(
+        WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds), holds), holds), holds);
 }
 
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.

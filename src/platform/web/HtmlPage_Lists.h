@@ -2,6 +2,8 @@
 
 // How a page's lists are numbered and what their items' markers say, as browsers write them.
 
+#include "platform/web/HtmlPage_Quotes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ const char* ListTypeStyle(std::string_view tag, std::string_view type);
 /// browsers set the style that it names. The library keeps any name given as `list-style-type`. So too a picture
 /// that the shorthand names after its style or place (`list-style: square inside url(gem.png)`), followed by a
 /// `list-style-image`: the library reads one only where it begins the shorthand, as browsers read it anywhere.
-std::string WithListStyleTypes(std::string_view css);
+std::string WithListStyleTypes(std::string_view css, SheetText holds = SheetText::Rules);
 
 /// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.
 std::optional<int> IntegerAttribute(const char* value);
