@@ -581,8 +581,9 @@ private:
         const char* const image = get_style_property("list-style-image", true, nullptr);
         if (!image)
             return std::nullopt;
-        Picture picture;
-        litehtml::css::parse_css_url(image, picture.source);
+        // Read as browsers read it: the library ends the address at its first `)`, even inside quotes, and keeps the
+        // escapes that a page writes in it, or that a `!` in it is written as (`WithMarksKeptInStrings`).
+        Picture picture{.source = UrlAddress(image).value_or(""), .size = {}};
         if (picture.source.empty())
             return std::nullopt;
         get_document()->container()->get_image_size(

@@ -237,16 +237,34 @@ std::string WithListStyleTypes(std::string_view css, SheetText holds) {
                      !litehtml::value_in_list(std::string(part), list_style_type_strings))
                 named = Strings::ToLower(part);
         }
+        // A picture whose address holds a `;` or a `!`, which the library cuts the declaration at (a `;` outside
+        // quotes, a `!` anywhere), in quotes with its marks escaped, as `UrlAddress` reads them.
+        std::string address(picture);
+        if (!picture.empty() && picture.find_first_of(";!") != std::string_view::npos) {
+            address = "url(\"";
+            const std::string decoded = *UrlAddress(picture);
+            for (const char code : decoded)
+                address += code == '\\' || code == '"' || code == '!' || code == '\n'
+                               ? fmt::format("\\{:x} ", static_cast<int>(code))
+                               : std::string(1, code);
+            address += "\")";
+        }
         const std::string_view weight = read.isImportant ? " !important" : "";
-        // The library reads a picture in the shorthand only where it begins it.
-        const bool isPictureLate = !picture.empty() && picture.data() != read.parts.front().data();
-        if (!isShorthand || (named.empty() && !isPictureLate))
+        if (!isShorthand) {
+            if (address != picture)
+                written = fmt::format("list-style-image:{}{}", address, weight);
             return written;
-        written = fmt::format("list-style:{}", value);
+        }
+        if (named.empty() && picture.empty())
+            return written;
+        // The library reads a picture in the shorthand only where it begins it, and takes any name that it does not
+        // know after one for the picture's: so it is written again after the shorthand.
+        const size_t at = picture.empty() ? 0 : static_cast<size_t>(picture.data() - value.data());
+        written = fmt::format("list-style:{}{}{}", value.substr(0, at), address, value.substr(at + picture.size()));
         if (!named.empty())
             *written += fmt::format(";list-style-type:{}{}", named, weight);
-        if (isPictureLate)
-            *written += fmt::format(";list-style-image:{}{}", picture, weight);
+        if (!picture.empty())
+            *written += fmt::format(";list-style-image:{}{}", address, weight);
         return written;
     });
 }

@@ -2294,10 +2294,15 @@ TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotatio
 TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirroredInARightToLeftList) {
     static const Ref<Texture> BULLET = MakeRef<Texture>(16, 16);
     const auto laidOut = [](const std::string& html) {
-        return HtmlPage(
-            R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
-            {.picture = [](const std::string& reference) { return reference == "bullet.png" ? BULLET : nullptr; },
-             .styleSheet = NO_SOURCES.styleSheet});
+        return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
+                        {.picture =
+                             [](const std::string& reference) {
+                                 return reference == "bullet.png" || reference == "bul;let.png" ||
+                                                reference == "bul)let.png" || reference == "bul!let.png"
+                                            ? BULLET
+                                            : nullptr;
+                             },
+                         .styleSheet = NO_SOURCES.styleSheet});
     };
     // The marker's place, a picture's or a square's box, and the text's.
     const auto placesOf = [](const HtmlPage& page) {
@@ -2329,6 +2334,16 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              // Wherever the shorthand names it.
              Case{"list-style: square inside url(bullet.png)", "<li>あ", 30, 59},
              Case{"list-style: url(\"bullet.png\")", "<li>あ", 1, 30},
+             Case{"list-style: url(bullet.png) japanese-informal", "<li>あ", 1, 30},
+             Case{"list-style: url(bullet.png) cjk-decimal inside", "<li>あ", 30, 59},
+             // Whatever the address holds: a `;`, a `!` or a `)`, which the library ended the declaration or the
+             // address at.
+             Case{"list-style-image: url(bul;let.png)", "<li>あ", 1, 30},
+             Case{"list-style: url(bul;let.png) inside square", "<li>あ", 30, 59},
+             Case{"list-style-image: url(bul!let.png)", "<li>あ", 1, 30},
+             Case{"list-style: square url(\"bul!let.png\") !important", "<li>あ", 1, 30},
+             Case{"list-style-image: url(\"bul)let.png\")", "<li>あ", 1, 30},
+             Case{"list-style-image: url(\"bul\\29 let.png\")", "<li>あ", 1, 30},
              // An item that begins with a block has no first line to hold it.
              Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
          }) {
