@@ -531,6 +531,10 @@ public:
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
         m_Picture = MarkerPicture();
+        // A picture is drawn whatever the style, as browsers draw it, `none` too; the library draws no marker for
+        // that style and keeps no room inside for one. Once it has come: until then, or where it never comes, none.
+        if (m_Picture && m_list_style_type == litehtml::list_style_type_none)
+            m_list_style_type = litehtml::list_style_type_disc;
         if (m_list_style_position != litehtml::list_style_position_inside ||
             m_list_style_type == litehtml::list_style_type_none)
             return;

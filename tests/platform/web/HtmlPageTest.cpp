@@ -2344,6 +2344,10 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              Case{"list-style: square url(\"bul!let.png\") !important", "<li>あ", 1, 30},
              Case{"list-style-image: url(\"bul)let.png\")", "<li>あ", 1, 30},
              Case{"list-style-image: url(\"bul\\29 let.png\")", "<li>あ", 1, 30},
+             // With no style, as with one.
+             Case{"list-style: none url(bullet.png)", "<li>あ", 1, 30},
+             Case{"list-style: none inside url(bullet.png)", "<li>あ", 30, 59},
+             Case{"list-style-type: none; list-style-image: url(bullet.png)", "<li>あ", 1, 30},
              // An item that begins with a block has no first line to hold it.
              Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
          }) {
@@ -2359,6 +2363,12 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
         EXPECT_EQ(rightText.Max().x, 400 - text) << "right to left: " << html;
         EXPECT_EQ(rightMarker.y, leftMarker.y) << html;
         EXPECT_EQ(rightMarker.width, leftMarker.width) << html;
+    }
+    // No picture that has not come, and no marker of the style `none` in its place.
+    for (const char* list : {"list-style: none url(missing.png)", "list-style: none inside url(missing.png)"}) {
+        const HtmlPage page = laidOut(fmt::format("<ol style='{}'><li>あ</ol>", list));
+        EXPECT_EQ(page.Items().size(), 1u) << list;
+        EXPECT_EQ(ItemOf(page, "あ").place.x, 30) << list;
     }
     // The picture in its place, which browsers draw over a list's numbers.
     const HtmlPage numbered = laidOut("<ol dir=rtl style='list-style-image: url(bullet.png)'><li>あ</ol>");
