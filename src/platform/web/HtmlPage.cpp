@@ -116,7 +116,8 @@ litehtml::css_length BoundedLength(const litehtml::css_length& length, int fontS
 /// (`WithListStyleTypes`), the marks in its strings (`WithMarksKeptInStrings`), no negative padding
 /// (`WithoutNegativePaddings`), and the sides that its inline shorthands set (`WithInlineSidesSplit`).
 std::string ReadableStyle(std::string_view css, SheetText holds = SheetText::Rules) {
-    return WithInlineSidesSplit(WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds))));
+    return WithInlineSidesSplit(
+        WithoutNegativePaddings(WithListStyleTypes(WithMarksKeptInStrings(css, holds), holds), holds), holds);
 }
 
 /// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.
@@ -530,6 +531,10 @@ public:
     void SetMarker(std::optional<ListMarker> marker) {
         m_Marker = std::move(marker);
         m_Picture = MarkerPicture();
+        // A picture is drawn whatever the style, as browsers draw it, `none` too; the library draws no marker for
+        // that style and keeps no room inside for one. Once it has come: until then, or where it never comes, none.
+        if (m_Picture && m_list_style_type == litehtml::list_style_type_none)
+            m_list_style_type = litehtml::list_style_type_disc;
         if (m_list_style_position != litehtml::list_style_position_inside ||
             m_list_style_type == litehtml::list_style_type_none)
             return;
@@ -580,8 +585,9 @@ private:
         const char* const image = get_style_property("list-style-image", true, nullptr);
         if (!image)
             return std::nullopt;
-        Picture picture;
-        litehtml::css::parse_css_url(image, picture.source);
+        // Read as browsers read it: the library ends the address at its first `)`, even inside quotes, and keeps the
+        // escapes that a page writes in it, or that a `!` in it is written as (`WithMarksKeptInStrings`).
+        Picture picture{.source = UrlAddress(image).value_or(""), .size = {}};
         if (picture.source.empty())
             return std::nullopt;
         get_document()->container()->get_image_size(

@@ -1,4 +1,5 @@
 #include "platform/web/HtmlPage_Lists.h"
+#include "platform/web/HtmlPage_Style.h"
 
 #include <array>
 #include <limits>
@@ -219,52 +220,53 @@ const char* ListTypeStyle(std::string_view tag, std::string_view type) {
     return nullptr;
 }
 
-std::string WithListStyleTypes(std::string_view css) {
-    constexpr std::string_view SHORTHAND = "list-style";
-    const std::string lower = Strings::ToLower(css);
-    const auto isNamePart = [](char c) {
-        return c == '-' || c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               static_cast<uint8_t>(c) >= 0x80;
-    };
-    std::string written;
-    size_t copied = 0;
-    for (size_t at = lower.find(SHORTHAND); at != std::string::npos; at = lower.find(SHORTHAND, at + 1)) {
-        size_t colon = at + SHORTHAND.size();
-        while (colon < lower.size() && std::string_view(" \t\n\f\r").find(lower[colon]) != std::string_view::npos)
-            ++colon;
-        if ((at > 0 && isNamePart(lower[at - 1])) || colon == lower.size() || lower[colon] != ':')
-            continue;
-        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
-        const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
-        // The library reads a picture in the shorthand only where it begins it.
-        const size_t url = lower.find("url(", colon);
-        const size_t close = url < end ? lower.find(')', url) : std::string::npos;
-        const bool isPictureLate = close < end && !Strings::Trim(value).starts_with("url(");
-        // The name of a style that the library drops, and whether the declaration is important.
-        std::string_view named;
-        for (size_t begin = 0; begin < value.size();) {
-            const size_t space = std::min(value.find_first_of(" \t\n\f\r!", begin), value.size());
-            const std::string_view token = value.substr(begin, space - begin);
-            begin = space + 1;
-            if (!token.empty() && WriteListMarker(token, 1) &&
-                !litehtml::value_in_list(std::string(token), list_style_type_strings))
-                named = token;
+std::string WithListStyleTypes(std::string_view css, SheetText holds) {
+    return WithDeclarationsRewritten(css, holds, [](std::string_view name, std::string_view value) {
+        std::optional<std::string> written;
+        const bool isShorthand = name == "list-style";
+        const StyleValue read = ReadStyleValue(value);
+        if ((!isShorthand && name != "list-style-image") || !read.isValid)
+            return written;
+        // The name of a style that the library does not know as the page writes it, and the picture.
+        std::string named;
+        std::string_view picture;
+        for (const std::string_view part : read.parts) {
+            if (UrlAddress(part) && picture.empty())
+                picture = part;
+            else if (isShorthand && WriteListMarker(part, 1) &&
+                     !litehtml::value_in_list(std::string(part), list_style_type_strings))
+                named = Strings::ToLower(part);
         }
-        if (named.empty() && !isPictureLate)
-            continue;
-        const std::string_view weight = value.find("!important") != std::string_view::npos ? " !important" : "";
-        written.append(css.substr(copied, end - copied));
+        // A picture whose address holds a `;` or a `!`, which the library cuts the declaration at (a `;` outside
+        // quotes, a `!` anywhere), in quotes with its marks escaped, as `UrlAddress` reads them.
+        std::string address(picture);
+        if (!picture.empty() && picture.find_first_of(";!") != std::string_view::npos) {
+            address = "url(\"";
+            const std::string decoded = *UrlAddress(picture);
+            for (const char code : decoded)
+                address += code == '\\' || code == '"' || code == '!' || code == '\n'
+                               ? fmt::format("\\{:x} ", static_cast<int>(code))
+                               : std::string(1, code);
+            address += "\")";
+        }
+        const std::string_view weight = read.isImportant ? " !important" : "";
+        if (!isShorthand) {
+            if (address != picture)
+                written = fmt::format("list-style-image:{}{}", address, weight);
+            return written;
+        }
+        if (named.empty() && picture.empty())
+            return written;
+        // The library reads a picture in the shorthand only where it begins it, and takes any name that it does not
+        // know after one for the picture's: so it is written again after the shorthand.
+        const size_t at = picture.empty() ? 0 : static_cast<size_t>(picture.data() - value.data());
+        written = fmt::format("list-style:{}{}{}", value.substr(0, at), address, value.substr(at + picture.size()));
         if (!named.empty())
-            written += fmt::format(";list-style-type:{}{}", named, weight);
-        if (isPictureLate)
-            written += fmt::format(";list-style-image:{}{}", css.substr(url, close + 1 - url), weight);
-        copied = end;
-        at = end;
-    }
-    if (copied == 0)
-        return std::string(css);
-    written.append(css.substr(copied));
-    return written;
+            *written += fmt::format(";list-style-type:{}{}", named, weight);
+        if (!picture.empty())
+            *written += fmt::format(";list-style-image:{}{}", address, weight);
+        return written;
+    });
 }
 
 std::optional<int> IntegerAttribute(const char* value) {

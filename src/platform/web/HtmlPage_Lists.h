@@ -2,6 +2,8 @@
 
 // How a page's lists are numbered and what their items' markers say, as browsers write them.
 
+#include "platform/web/HtmlPage_Quotes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +30,11 @@ const char* ListTypeStyle(std::string_view tag, std::string_view type);
 /// layout library (`cjk-decimal`, `japanese-informal`) followed by a `list-style-type` of that name, of the same
 /// weight: the library drops a name that it does not know from the shorthand, and sets a disc in its place, where
 /// browsers set the style that it names. The library keeps any name given as `list-style-type`. So too a picture
-/// that the shorthand names after its style or place (`list-style: square inside url(gem.png)`), followed by a
-/// `list-style-image`: the library reads one only where it begins the shorthand, as browsers read it anywhere.
-std::string WithListStyleTypes(std::string_view css);
+/// that the shorthand names (`list-style: square inside url(gem.png)`), followed by a `list-style-image`: the library
+/// reads one only where it begins the shorthand, and there takes a name that it does not know after it for the
+/// picture's (`url(gem.png) japanese-informal`), as browsers read it anywhere. A picture whose address holds a `;`
+/// or a `!`, which the library ends the declaration at, is written in quotes with its marks escaped.
+std::string WithListStyleTypes(std::string_view css, SheetText holds = SheetText::Rules);
 
 /// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.
 std::optional<int> IntegerAttribute(const char* value);

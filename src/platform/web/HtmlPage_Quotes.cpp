@@ -1,4 +1,5 @@
 #include "platform/web/HtmlPage_Quotes.h"
+#include "platform/web/HtmlPage_Style.h"
 
 #include <cctype>
 #include <litehtml/litehtml.h>
@@ -96,24 +97,7 @@ std::optional<CssStrings> ReadCssStrings(std::string_view content) {
                 piece += content[at];
                 continue;
             }
-            // Up to six hexadecimal digits and one space after them, or the next character as it is.
-            size_t digits = 0;
-            char32_t code = 0;
-            for (; digits < 6 && at + 1 + digits < content.size() &&
-                   std::isxdigit(static_cast<unsigned char>(content[at + 1 + digits]));
-                 ++digits) {
-                const char digit = content[at + 1 + digits];
-                code = code * 16 + static_cast<char32_t>(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
-            }
-            if (digits == 0) {
-                piece += content[++at];
-                continue;
-            }
-            at += digits;
-            if (at + 1 < content.size() && content[at + 1] == ' ')
-                ++at;
-            piece += Utf8::Encode(std::u32string(
-                1, code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? U'\uFFFD' : code));
+            AppendCssEscape(content, at, piece);
         }
         if (at == content.size())
             return std::nullopt;
@@ -297,12 +281,7 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
         } else if (quote == 0 && code == '{') {
             // A block of rules, as a group of them under a condition holds, or else of declarations.
             const std::string_view before = Strings::Trim(std::string_view(written).substr(prelude));
-            bool holdsRules = false;
-            for (const std::string_view group : {"@media", "@supports", "@document", "@-moz-document", "@layer",
-                                                 "@container", "@scope", "@starting-style"}) {
-                holdsRules = holdsRules || (before.size() >= group.size() &&
-                                            Strings::EqualsIgnoreCase(before.substr(0, group.size()), group));
-            }
+            const bool holdsRules = BeginsAGroupOfRules(before);
             blocks.push_back(!holdsRules);
         } else if (quote == 0 && code == '}' && !blocks.empty()) {
             blocks.pop_back();

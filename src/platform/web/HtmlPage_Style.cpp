@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <litehtml/litehtml.h>
@@ -193,8 +194,9 @@ const std::string& PageStyleSheet() {
 
 namespace {
 
-/// Counted for `SheetRulesTried`.
+/// Counted for `SheetRulesTried` and `StyleTextRead`.
 thread_local uint64_t t_RulesTried = 0;
+thread_local uint64_t t_StyleTextRead = 0;
 
 /// A sheet's rules keyed by what the last compound of each one's selector asks of the element that it styles: its
 /// tag, where it names one, and an attribute that it must have, where it asks for one to be there, to be equal to a
@@ -350,101 +352,298 @@ uint64_t SheetRulesTried() {
     return t_RulesTried;
 }
 
+uint64_t StyleTextRead() {
+    return t_StyleTextRead;
+}
+
 namespace {
 
 constexpr std::string_view CSS_SPACES = " \t\n\f\r";
 
-/// Whether a declaration's name may begin at that place in the style text: at its start, or after a rule's brace,
-/// the declaration before or a comment; after anything else it is a selector's (`.padding:hover`).
-bool BeginsADeclaration(std::string_view css, size_t at) {
-    const size_t before = at == 0 ? std::string_view::npos : css.find_last_not_of(CSS_SPACES, at - 1);
-    return before == std::string_view::npos || std::string_view("{;/").find(css[before]) != std::string_view::npos;
+/// Whether a `url(` whose address is written without quotes begins at that place: browsers read what it holds up to
+/// its `)` as the address, a `;` or a quote mark among the rest.
+bool BeginsABareUrl(std::string_view css, size_t at) {
+    constexpr std::string_view URL = "url(";
+    if (at + URL.size() > css.size() || !Strings::EqualsIgnoreCase(css.substr(at, URL.size()), URL))
+        return false;
+    const char before = at == 0 ? ' ' : css[at - 1];
+    if (before == '-' || before == '_' || std::isalnum(static_cast<unsigned char>(before)) ||
+        static_cast<unsigned char>(before) >= 0x80)
+        return false;
+    const size_t address = css.find_first_not_of(CSS_SPACES, at + URL.size());
+    return address == std::string_view::npos || (css[address] != '"' && css[address] != '\'');
+}
+
+/// Where the comment, string, escape or bare `url()` that begins at that place ends, as browsers read them: the place
+/// itself where none begins there. One that the text ends inside, or a string that a line break ends, is not whole.
+size_t PastToken(std::string_view css, size_t at, bool& isWhole) {
+    const char code = css[at];
+    if (code == '/' && at + 1 < css.size() && css[at + 1] == '*') {
+        const size_t close = css.find("*/", at + 2);
+        isWhole = isWhole && close != std::string_view::npos;
+        return close == std::string_view::npos ? css.size() : close + 2;
+    }
+    if (code == '\\')
+        return std::min(at + 2, css.size());
+    size_t end = at;
+    char close = 0;
+    if (code == '"' || code == '\'') {
+        close = code;
+    } else if (BeginsABareUrl(css, at)) {
+        close = ')';
+        end += 3;
+    } else {
+        return at;
+    }
+    for (++end; end < css.size() && css[end] != close && (close == ')' || css[end] != '\n'); ++end) {
+        if (css[end] == '\\')
+            ++end;
+    }
+    isWhole = isWhole && end < css.size() && css[end] == close;
+    return std::min(end + 1, css.size());
 }
 
 } // namespace
 
-std::string WithoutNegativePaddings(std::string_view css) {
-    constexpr std::string_view NAME = "padding";
-    constexpr std::string_view SPACES = CSS_SPACES;
-    const std::string lower = Strings::ToLower(css);
-    const auto beginsADeclaration = [&](size_t at) { return BeginsADeclaration(lower, at); };
+void AppendCssEscape(std::string_view text, size_t& at, std::string& to) {
+    // Up to six hexadecimal digits and one space after them, or the next character as it is.
+    size_t digits = 0;
+    char32_t code = 0;
+    for (; digits < 6 && at + 1 + digits < text.size() &&
+           std::isxdigit(static_cast<unsigned char>(text[at + 1 + digits]));
+         ++digits) {
+        const char digit = text[at + 1 + digits];
+        code = code * 16 + static_cast<char32_t>(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
+    }
+    if (digits == 0) {
+        to += text[++at];
+        return;
+    }
+    at += digits;
+    if (at + 1 < text.size() && text[at + 1] == ' ')
+        ++at;
+    to += Utf8::Encode(
+        std::u32string(1, code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? U'\uFFFD' : code));
+}
+
+std::optional<std::string> UrlAddress(std::string_view value) {
+    constexpr std::string_view URL = "url(";
+    value = Strings::Trim(value);
+    if (value.size() <= URL.size() || !value.ends_with(')') ||
+        !Strings::EqualsIgnoreCase(value.substr(0, URL.size()), URL))
+        return std::nullopt;
+    std::string_view inside = Strings::Trim(value.substr(URL.size(), value.size() - URL.size() - 1));
+    char quote = 0;
+    if (!inside.empty() && (inside.front() == '"' || inside.front() == '\'')) {
+        quote = inside.front();
+        if (inside.size() < 2 || inside.back() != quote)
+            return std::nullopt;
+        inside = inside.substr(1, inside.size() - 2);
+    }
+    std::string address;
+    for (size_t at = 0; at < inside.size(); ++at) {
+        const char code = inside[at];
+        if (code == '\\' && at + 1 < inside.size())
+            AppendCssEscape(inside, at, address);
+        else if (code == quote || (quote == 0 && (code == '"' || code == '\'' || code == '(' ||
+                                                  CSS_SPACES.find(code) != std::string_view::npos)))
+            return std::nullopt;
+        else
+            address += code;
+    }
+    return address;
+}
+
+bool BeginsAGroupOfRules(std::string_view prelude) {
+    bool isWhole = true;
+    size_t at = 0;
+    while (at < prelude.size()) {
+        if (const size_t past = PastToken(prelude, at, isWhole);
+            past != at && prelude[at] == '/' && at + 1 < prelude.size() && prelude[at + 1] == '*')
+            at = past;
+        else if (CSS_SPACES.find(prelude[at]) != std::string_view::npos)
+            ++at;
+        else
+            break;
+    }
+    const std::string_view rule = prelude.substr(at);
+    for (const std::string_view group :
+         {"@media", "@supports", "@document", "@-moz-document", "@layer", "@container", "@scope", "@starting-style"}) {
+        if (rule.size() >= group.size() && Strings::EqualsIgnoreCase(rule.substr(0, group.size()), group))
+            return true;
+    }
+    return false;
+}
+
+std::string WithDeclarationsRewritten(std::string_view css, SheetText holds, const DeclarationRewrite& rewrite) {
+    t_StyleTextRead += css.size();
     std::string written;
     size_t copied = 0;
-    for (size_t at = lower.find(NAME); at != std::string::npos; at = lower.find(NAME, at + 1)) {
-        size_t colon = at + NAME.size();
-        for (const std::string_view side :
-             {"-left", "-right", "-top", "-bottom", "-inline-start", "-inline-end", "-inline"}) {
-            if (std::string_view(lower).substr(colon).starts_with(side)) {
-                colon += side.size();
-                break;
+    // Whether each block open around the text holds declarations, or rules (`@media`'s).
+    std::vector<bool> blocks;
+    const auto isInDeclarations = [&] { return blocks.empty() ? holds == SheetText::Declarations : blocks.back(); };
+    // Where the declaration, selector or at-rule being read began, the declaration's colon, the brackets open in it,
+    // and whether every comment, string and bracket in it closes inside it.
+    size_t begin = 0;
+    size_t colon = std::string_view::npos;
+    int depth = 0;
+    bool isWhole = true;
+    const auto next = [&](size_t at) {
+        begin = at + 1;
+        colon = std::string_view::npos;
+        depth = 0;
+        isWhole = true;
+    };
+    // Ends the declaration being read at that place, and writes it again where it is whole.
+    const auto end = [&](size_t at) {
+        if (isInDeclarations() && colon != std::string_view::npos && isWhole && depth == 0) {
+            // Its name, after the spaces and comments before it.
+            size_t name = begin;
+            while (name < colon) {
+                bool isClosed = true;
+                if (CSS_SPACES.find(css[name]) != std::string_view::npos)
+                    ++name;
+                else if (css[name] == '/' && name + 1 < colon && css[name + 1] == '*')
+                    name = PastToken(css, name, isClosed);
+                else
+                    break;
+            }
+            if (std::optional<std::string> replaced =
+                    rewrite(Strings::ToLower(Strings::Trim(css.substr(name, colon - name))),
+                            css.substr(colon + 1, at - colon - 1))) {
+                written.append(css.substr(copied, name - copied));
+                written += *replaced;
+                copied = at;
             }
         }
-        colon = std::min(lower.find_first_not_of(SPACES, colon), lower.size());
-        if (colon == lower.size() || lower[colon] != ':' || !beginsADeclaration(at))
+        next(at);
+    };
+    for (size_t at = 0; at < css.size();) {
+        if (const size_t past = PastToken(css, at, isWhole); past != at) {
+            at = past;
             continue;
-        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
-        const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
-        bool isNegative = false;
-        for (size_t begin = 0; begin < value.size() && !isNegative;) {
-            const size_t space = std::min(value.find_first_of(" \t\n\f\r!", begin), value.size());
-            const std::string token(value.substr(begin, space - begin));
-            begin = space + 1;
-            char* parsed = nullptr;
-            isNegative = token.starts_with('-') && std::strtod(token.c_str(), &parsed) < 0 && parsed != token.c_str();
         }
-        if (!isNegative)
-            continue;
-        written.append(css.substr(copied, at - copied));
-        copied = end;
-        at = end;
+        const char code = css[at];
+        if (code == '(' || code == '[') {
+            ++depth;
+        } else if (code == ')' || code == ']') {
+            isWhole = isWhole && depth > 0;
+            depth = std::max(0, depth - 1);
+        } else if (depth > 0) {
+            // Inside brackets, as browsers read a function's arguments, a brace or a semicolon ends nothing.
+            isWhole = isWhole && code != '{' && code != '}';
+        } else if (code == ':' && colon == std::string_view::npos) {
+            colon = at;
+        } else if (code == ';') {
+            end(at);
+        } else if (code == '{') {
+            // A block of rules, as a group of them under a condition holds, or else of declarations; what was read
+            // before it in a block of declarations was no declaration.
+            blocks.push_back(!BeginsAGroupOfRules(css.substr(begin, at - begin)));
+            next(at);
+        } else if (code == '}') {
+            if (blocks.empty()) {
+                isWhole = false;
+            } else {
+                end(at);
+                blocks.pop_back();
+            }
+        }
+        ++at;
     }
+    end(css.size());
     if (copied == 0)
         return std::string(css);
     written.append(css.substr(copied));
     return written;
 }
 
-std::string WithInlineSidesSplit(std::string_view css) {
-    const std::string lower = Strings::ToLower(css);
-    std::string written;
-    size_t copied = 0;
-    for (size_t at = lower.find("-inline"); at != std::string::npos; at = lower.find("-inline", at + 1)) {
-        const std::string_view before = std::string_view(lower).substr(0, at);
-        const std::string_view name = before.ends_with("margin")    ? "margin"
-                                      : before.ends_with("padding") ? "padding"
-                                                                    : "";
-        const size_t begin = at - name.size();
-        const size_t colon = std::min(lower.find_first_not_of(CSS_SPACES, at + 7), lower.size());
-        if (name.empty() || colon == lower.size() || lower[colon] != ':' || !BeginsADeclaration(lower, begin))
-            continue;
-        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
-        // The values as the page writes them, apart at spaces outside brackets (`calc(1px + 2px)`), and its weight.
-        std::string_view value = css.substr(colon + 1, end - colon - 1);
-        const size_t important = std::string_view(lower).substr(colon + 1, value.size()).find('!');
-        const std::string_view weight = important == std::string_view::npos ? "" : value.substr(important);
-        value = value.substr(0, important);
-        std::vector<std::string_view> values;
-        int depth = 0;
-        for (size_t i = 0, start = 0; i <= value.size(); ++i) {
-            const char c = i < value.size() ? value[i] : ' ';
-            depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
-            if (depth == 0 && CSS_SPACES.find(c) != std::string_view::npos) {
-                if (i > start)
-                    values.push_back(value.substr(start, i - start));
-                start = i + 1;
+StyleValue ReadStyleValue(std::string_view value) {
+    t_StyleTextRead += value.size();
+    StyleValue read;
+    bool isWhole = true;
+    int depth = 0;
+    size_t part = std::string_view::npos;
+    const auto endPart = [&](size_t at) {
+        if (part != std::string_view::npos)
+            read.parts.push_back(value.substr(part, at - part));
+        part = std::string_view::npos;
+    };
+    for (size_t at = 0; at < value.size();) {
+        const char code = value[at];
+        const bool isComment = code == '/' && at + 1 < value.size() && value[at + 1] == '*';
+        if (depth == 0 && (isComment || CSS_SPACES.find(code) != std::string_view::npos))
+            endPart(at);
+        if (depth == 0 && code == '!') {
+            endPart(at);
+            // What follows it, but for spaces and comments, is `important`; browsers drop a declaration of any other.
+            std::string weight;
+            for (size_t i = at + 1; i < value.size();) {
+                if (const size_t past = PastToken(value, i, isWhole); past != i && value[i] == '/') {
+                    i = past;
+                } else {
+                    if (CSS_SPACES.find(value[i]) == std::string_view::npos)
+                        weight += value[i];
+                    ++i;
+                }
             }
+            read.isImportant = Strings::EqualsIgnoreCase(weight, "important");
+            read.isValid = read.isImportant && isWhole;
+            return read;
         }
-        written.append(css.substr(copied, begin - copied));
-        if (values.size() == 1 || values.size() == 2)
-            written += fmt::format("{0}-inline-start:{1}{3};{0}-inline-end:{2}{3}", name, values.front(), values.back(),
-                                   weight.empty() ? std::string() : " " + std::string(weight));
-        copied = end;
-        at = end;
+        if (part == std::string_view::npos && !isComment && CSS_SPACES.find(code) == std::string_view::npos)
+            part = at;
+        if (const size_t past = PastToken(value, at, isWhole); past != at) {
+            if (isComment)
+                endPart(at);
+            at = past;
+            continue;
+        }
+        depth += code == '(' || code == '[' ? 1 : 0;
+        depth -= (code == ')' || code == ']') && depth > 0 ? 1 : 0;
+        ++at;
     }
-    if (copied == 0)
-        return std::string(css);
-    written.append(css.substr(copied));
-    return written;
+    endPart(value.size());
+    read.isValid = isWhole && depth == 0;
+    return read;
+}
+
+std::string WithoutNegativePaddings(std::string_view css, SheetText holds) {
+    return WithDeclarationsRewritten(css, holds, [](std::string_view name, std::string_view value) {
+        constexpr std::array<std::string_view, 8> PADDINGS{
+            "padding",        "padding-left",   "padding-right",        "padding-top",
+            "padding-bottom", "padding-inline", "padding-inline-start", "padding-inline-end"};
+        std::optional<std::string> dropped;
+        if (std::ranges::find(PADDINGS, name) == PADDINGS.end())
+            return dropped;
+        for (const std::string_view part : ReadStyleValue(value).parts) {
+            const std::string number(part);
+            char* parsed = nullptr;
+            if (number.starts_with('-') && std::strtod(number.c_str(), &parsed) < 0 && parsed != number.c_str())
+                dropped = std::string();
+        }
+        return dropped;
+    });
+}
+
+std::string WithInlineSidesSplit(std::string_view css, SheetText holds) {
+    return WithDeclarationsRewritten(css, holds, [](std::string_view name, std::string_view value) {
+        if (name != "margin-inline" && name != "padding-inline")
+            return std::optional<std::string>();
+        name.remove_suffix(std::string_view("-inline").size());
+        // Lengths and functions of them (`calc(1px + 2px)`); a string or an escape is none, and the declaration is
+        // dropped as browsers drop it.
+        const StyleValue read = ReadStyleValue(value);
+        const bool isRead = read.isValid && (read.parts.size() == 1 || read.parts.size() == 2) &&
+                            std::ranges::none_of(read.parts, [](std::string_view part) {
+                                return part.find_first_of("\"'\\") != std::string_view::npos;
+                            });
+        if (!isRead)
+            return std::optional<std::string>(std::string());
+        return std::optional<std::string>(fmt::format("{0}-inline-start:{1}{3};{0}-inline-end:{2}{3}", name,
+                                                      read.parts.front(), read.parts.back(),
+                                                      read.isImportant ? " !important" : ""));
+    });
 }
 
 bool IsSpan(std::string_view name) {

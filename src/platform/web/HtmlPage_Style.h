@@ -2,6 +2,8 @@
 
 // The page's own style sheet, and how the attributes of old markup are read, as browsers read them.
 
+#include "platform/web/HtmlPage_Quotes.h"
+
 #include <cstdint>
 #include <functional>
 #include <litehtml/litehtml.h>
@@ -50,22 +52,60 @@ struct SheetTarget {
 /// of its process's time styling them.
 void ApplySheet(const litehtml::css& sheet, const SheetTarget& target);
 
+/// Appends the character that the escape at `at` of a style's text stands for (`\21 `, `\"`), and leaves `at` at its
+/// last character.
+void AppendCssEscape(std::string_view text, size_t& at, std::string& to);
+
+/// The address that a style's `url()` names, as browsers read it: in quotes, where a `)` or a `;` is part of it, or
+/// bare, each with its escapes; none for another value, or one that browsers read as no address (a bare one holding a
+/// space or a quote mark). The layout library ends one at its first `)`, and keeps the escapes.
+std::optional<std::string> UrlAddress(std::string_view value);
+
+/// Whether the text before a block (its selector or at-rule, after any comment) opens a group of rules under a
+/// condition (`@media`, `@supports`), whose block holds rules rather than declarations.
+bool BeginsAGroupOfRules(std::string_view prelude);
+
+/// What a declaration is written as, given its name in lower case and its value as the page writes it: none to keep
+/// it as it is, an empty text to drop it.
+using DeclarationRewrite = std::function<std::optional<std::string>(std::string_view name, std::string_view value)>;
+
+/// A style sheet's text or an element's declarations (`holds`) with each declaration written as `rewrite` gives it.
+/// The declarations are found as browsers find them: a `;` or a brace inside a comment, a string, a bare `url()` or
+/// brackets ends none, nor does a name there begin one, and a selector's text holds none. One that a comment, a
+/// string or brackets leave open, or that a brace breaks, is kept as it is, since what it ends at is not sure. In one
+/// pass over the text, however it is written.
+std::string WithDeclarationsRewritten(std::string_view css, SheetText holds, const DeclarationRewrite& rewrite);
+
+/// A declaration's value as browsers read it: its parts apart at the spaces and comments outside strings and
+/// brackets (`calc(1px + 2px)` is one), as the page writes them, and its weight. One that browsers drop is not valid:
+/// a `!` followed by anything but `important`, or a comment, string or bracket that it leaves open.
+struct StyleValue {
+    std::vector<std::string_view> parts;
+    bool isImportant = false;
+    bool isValid = true;
+};
+StyleValue ReadStyleValue(std::string_view value);
+
 /// A style sheet's text or an element's declarations without those of a negative padding (`padding-left: -20px`,
 /// `padding: 0 -1em`, `padding-inline-start: -5px`), which browsers drop as invalid, so that an earlier padding of
 /// that side holds, as the page's own sheet's room for a list's markers does. The layout library kept the negative
 /// side and drew no text beside it. A shorthand with a negative side is dropped whole, as browsers drop it.
-std::string WithoutNegativePaddings(std::string_view css);
+std::string WithoutNegativePaddings(std::string_view css, SheetText holds = SheetText::Rules);
 
 /// A style sheet's text or an element's declarations with each `margin-inline` and `padding-inline` written as the
 /// two sides that it sets (`padding-inline: 1em 2em` as `padding-inline-start: 1em; padding-inline-end: 2em`), one
-/// value for both or two for the start and the end, as browsers read them; one of any other count is dropped, as
-/// browsers drop it. The layout library reads neither shorthand, and keeps no order between declarations of
-/// different names: written in its place, a shorthand and the sides given before or after it in the same rule come
+/// value for both or two for the start and the end, as browsers read them; one of any other count, or a string, is
+/// dropped, as browsers drop it. The layout library reads neither shorthand, and keeps no order between declarations
+/// of different names: written in its place, a shorthand and the sides given before or after it in the same rule come
 /// in their order, and across rules by the library's own cascade.
-std::string WithInlineSidesSplit(std::string_view css);
+std::string WithInlineSidesSplit(std::string_view css, SheetText holds = SheetText::Rules);
 
 /// How many rules this thread has tried elements against (`ApplySheet`), for the tests that count the work.
 uint64_t SheetRulesTried();
+
+/// How many characters of style text this thread has read to write its declarations again
+/// (`WithDeclarationsRewritten`, `ReadStyleValue`), for the tests that count the work.
+uint64_t StyleTextRead();
 
 /// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
 /// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.

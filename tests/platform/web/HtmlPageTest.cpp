@@ -2,6 +2,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Unicode.h"
+#include "platform/web/HtmlPage_Lists.h"
 #include "platform/web/HtmlPage_Style.h"
 
 #include <filesystem>
@@ -2293,10 +2294,15 @@ TEST(HtmlPage, APageCannotChangeTheRoomThatTheGamesOwnSheetGivesAListOrAQuotatio
 TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirroredInARightToLeftList) {
     static const Ref<Texture> BULLET = MakeRef<Texture>(16, 16);
     const auto laidOut = [](const std::string& html) {
-        return HtmlPage(
-            R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
-            {.picture = [](const std::string& reference) { return reference == "bullet.png" ? BULLET : nullptr; },
-             .styleSheet = NO_SOURCES.styleSheet});
+        return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + html, {400, 600},
+                        {.picture =
+                             [](const std::string& reference) {
+                                 return reference == "bullet.png" || reference == "bul;let.png" ||
+                                                reference == "bul)let.png" || reference == "bul!let.png"
+                                            ? BULLET
+                                            : nullptr;
+                             },
+                         .styleSheet = NO_SOURCES.styleSheet});
     };
     // The marker's place, a picture's or a square's box, and the text's.
     const auto placesOf = [](const HtmlPage& page) {
@@ -2328,6 +2334,20 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              // Wherever the shorthand names it.
              Case{"list-style: square inside url(bullet.png)", "<li>あ", 30, 59},
              Case{"list-style: url(\"bullet.png\")", "<li>あ", 1, 30},
+             Case{"list-style: url(bullet.png) japanese-informal", "<li>あ", 1, 30},
+             Case{"list-style: url(bullet.png) cjk-decimal inside", "<li>あ", 30, 59},
+             // Whatever the address holds: a `;`, a `!` or a `)`, which the library ended the declaration or the
+             // address at.
+             Case{"list-style-image: url(bul;let.png)", "<li>あ", 1, 30},
+             Case{"list-style: url(bul;let.png) inside square", "<li>あ", 30, 59},
+             Case{"list-style-image: url(bul!let.png)", "<li>あ", 1, 30},
+             Case{"list-style: square url(\"bul!let.png\") !important", "<li>あ", 1, 30},
+             Case{"list-style-image: url(\"bul)let.png\")", "<li>あ", 1, 30},
+             Case{"list-style-image: url(\"bul\\29 let.png\")", "<li>あ", 1, 30},
+             // With no style, as with one.
+             Case{"list-style: none url(bullet.png)", "<li>あ", 1, 30},
+             Case{"list-style: none inside url(bullet.png)", "<li>あ", 30, 59},
+             Case{"list-style-type: none; list-style-image: url(bullet.png)", "<li>あ", 1, 30},
              // An item that begins with a block has no first line to hold it.
              Case{"list-style: square inside", "<li><p style='margin: 0'>あ", 10, 30},
          }) {
@@ -2343,6 +2363,12 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
         EXPECT_EQ(rightText.Max().x, 400 - text) << "right to left: " << html;
         EXPECT_EQ(rightMarker.y, leftMarker.y) << html;
         EXPECT_EQ(rightMarker.width, leftMarker.width) << html;
+    }
+    // No picture that has not come, and no marker of the style `none` in its place.
+    for (const char* list : {"list-style: none url(missing.png)", "list-style: none inside url(missing.png)"}) {
+        const HtmlPage page = laidOut(fmt::format("<ol style='{}'><li>あ</ol>", list));
+        EXPECT_EQ(page.Items().size(), 1u) << list;
+        EXPECT_EQ(ItemOf(page, "あ").place.x, 30) << list;
     }
     // The picture in its place, which browsers draw over a list's numbers.
     const HtmlPage numbered = laidOut("<ol dir=rtl style='list-style-image: url(bullet.png)'><li>あ</ol>");
@@ -2412,6 +2438,68 @@ TEST(HtmlPage, ANegativePaddingIsDroppedAsBrowsersDropItAndTheTextBesideItIsDraw
         EXPECT_EQ(drawn.text, text) << html;
         EXPECT_EQ(drawn.place.x, left) << html;
         EXPECT_EQ(drawn.place.Max().x, right) << html;
+    }
+}
+
+TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndNoPageCanAddOne) {
+    // Where the text is drawn and in which colour, as browsers draw it: a `;` or a brace inside a string, a comment or
+    // brackets ends no declaration, a name there begins none, and a string or comment is left as the page wrote it.
+    // The rewriting of a negative padding, an inline side or a list's picture had ended a declaration at the first
+    // `;` or `}` after it, so that a rule or declaration hidden in a comment or string after it was read, and rewrote
+    // what a string said.
+    struct Styled {
+        const char* html;
+        const char* text;
+        float left;
+        bool isRed;
+    };
+    for (const auto& [html, text, left, isRed] : {
+             Styled{R"(<p style='padding: -1px "; color: red; "'>あ)", "あ", 0, false},
+             Styled{R"(<p style='padding-inline: 1px "; color: red; "'>あ)", "あ", 0, false},
+             Styled{R"(<ul style='list-style: square url("x).png"); content: "; color: red; "'><li>あ</ul>)", "あ", 30,
+                    false},
+             Styled{"<style>p { padding-left: -5px /* ; } p { color: red } */ }</style><p>あ", "あ", 0, false},
+             Styled{"<style>p { padding-inline: 5px /* ; } p { color: red } */ }</style><p>あ", "あ", 5, false},
+             Styled{"<style>@media screen { p { padding-left: -5px /* ; } p { color: red } */ } }</style><p>あ", "あ",
+                    0, false},
+             Styled{"<p style='padding-left: calc(-1px; color: red)'>あ", "あ", 0, false},
+             // Strings and comments as the page wrote them.
+             Styled{R"(<style>p::before { content: "a;padding-left:-5px;b" }</style><p>あ)", "a;padding-left:-5px;bあ",
+                    0, false},
+             Styled{R"(<style>p::before { content: "x;list-style: cjk-decimal;" }</style><p>あ)",
+                    "x;list-style: cjk-decimal;あ", 0, false},
+             Styled{R"(<style>p::before { content: "x;margin-inline: 3px;" }</style><p>あ)", "x;margin-inline: 3px;あ",
+                    0, false},
+             // What is outside them still read.
+             Styled{"<p style='padding-inline: 10px /* the start */ 20px; text-align: end'>あ", "あ", 360, false},
+             Styled{"<style>/* ; */ p { /* } */ padding-inline: 10px; padding-left: -1px; color: red }</style><p>あ",
+                    "あ", 10, true},
+             Styled{"<p style='padding-left: 10px; padding-left: -5px !important; color: red'>あ", "あ", 10, true},
+             Styled{"<p style='padding-inline: 10px !important; padding-inline-start: 20px'>あ", "あ", 10, false},
+             Styled{"<p style='padding-inline: 10px ! important; padding-inline-start: 20px'>あ", "あ", 10, false},
+             // Dropped, as browsers drop a side of a string or of a weight that is not one.
+             Styled{"<p style='padding-inline: \"10px\"'>あ", "あ", 0, false},
+             Styled{"<p style='padding-inline: 10px !imp'>あ", "あ", 0, false},
+         }) {
+        const HtmlPage::Item drawn = ItemOf(Plain(html), text);
+        EXPECT_EQ(drawn.text, text) << html;
+        EXPECT_EQ(drawn.place.x, left) << html;
+        EXPECT_EQ(drawn.color == Color::FromBytes(255, 0, 0), isRed) << html;
+    }
+    // Read once, however the text is written: 64 KiB of declarations that no `;` ends, in blocks that no brace
+    // closes, or of strings and comments that hold the names, read about as many characters as they hold. The
+    // rewriting had searched the rest of the text again from each name: 256 KiB of the first two took 80 s (dev).
+    for (const std::string_view piece :
+         {"list-style:a ", "{padding:1px ", "{margin-inline:1px ", "list-style:url(a) ", "a{list-style:b}",
+          "/*padding:-1px;*/", "\"padding:-1px;\"", "(padding:-1px;"}) {
+        std::string css;
+        while (css.size() < 64 * 1024)
+            css += piece;
+        for (const SheetText holds : {SheetText::Rules, SheetText::Declarations}) {
+            const uint64_t before = StyleTextRead();
+            WithInlineSidesSplit(WithoutNegativePaddings(WithListStyleTypes(css, holds), holds), holds);
+            EXPECT_LE(StyleTextRead() - before, 6 * css.size()) << piece;
+        }
     }
 }
 
