@@ -28,7 +28,7 @@ public:
         alphas.m_Alpha = alpha;
         alphas.m_Width = texture.Width();
         if (const PixelRuns* runs = texture.WaitingRuns()) {
-            alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width());
+            alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width(), TightGrid::ALPHAS_READ);
             if (alphas.m_Spans && alphas.m_Spans->firsts.size() == static_cast<size_t>(texture.Height()) + 1)
                 return alphas;
             alphas.m_Spans.reset();
@@ -153,7 +153,7 @@ std::optional<Rect> ReachOfOtherThan(const OtherAlphas& alphas, const Texture& t
 std::optional<TightGrid> TightGrid::Of(const Texture& texture, const Rect& texels, int mostCells, int leastCellSide) {
     if (mostCells < 1)
         return std::nullopt;
-    const std::optional<OtherAlphas> shownTexels = OtherAlphas::Of(texture, texels, 0);
+    const std::optional<OtherAlphas> shownTexels = OtherAlphas::Of(texture, texels, CLEAR);
     if (!shownTexels)
         return std::nullopt;
     // What lies outside the texels that are not clear draws nothing.
@@ -187,7 +187,7 @@ std::optional<TightGrid> TightGrid::Of(const Texture& texture, const Rect& texel
 }
 
 std::optional<Rect> TightGrid::Window(const Texture& texture, const Rect& texels) {
-    const std::optional<OtherAlphas> unopaque = OtherAlphas::Of(texture, texels, 0xFF);
+    const std::optional<OtherAlphas> unopaque = OtherAlphas::Of(texture, texels, OPAQUE);
     if (!unopaque)
         return std::nullopt;
     const std::optional<Rect> window = ReachOfOtherThan(*unopaque, texture, texels);
