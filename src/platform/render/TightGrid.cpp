@@ -14,8 +14,8 @@ std::pair<int, int> Reach(float low, float high, int size) {
 /// The texels of a picture whose alpha is not one value, where nothing but its own texels reach them. They are read
 /// as a model's pieces load, in the frame that first builds the model, so they are read where it costs least: from
 /// the runs that the pixels wait as, where they do, a run at once whatever its length, without giving the pixels back
-/// (the picture's first draw does that, as it would anyway); otherwise from the pixels, only as far as can change
-/// what is found.
+/// (the picture's first draw does that, as it would anyway), both alphas in one walk, which the worker that read the
+/// picture ahead has taken already; otherwise from the pixels, only as far as can change what is found.
 class OtherAlphas {
 public:
     static std::optional<OtherAlphas> Of(const Texture& texture, const Rect& texels, uint8_t alpha) {
