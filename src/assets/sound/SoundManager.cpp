@@ -266,8 +266,15 @@ bool SoundManager::UnloadVoiceCueSheet(eCharaNamedType namedType) {
     return UnloadVoiceCueSheet(GetVoiceCueSheet(namedType));
 }
 
+bool SoundManager::IsLoadingCueSheets() const {
+    return AudioEngine::Get().IsAddingSheets();
+}
+
 eLoadStatus SoundManager::GetCueSheetLoadStatus(const std::string& cueSheet) const {
-    return AudioEngine::Get().HasCueSheet(cueSheet) ? eLoadStatus::Loaded : eLoadStatus::None;
+    const AudioEngine& audio = AudioEngine::Get();
+    if (audio.IsAdding(cueSheet))
+        return eLoadStatus::Loading;
+    return audio.HasCueSheet(cueSheet) ? eLoadStatus::Loaded : eLoadStatus::None;
 }
 
 eLoadStatus SoundManager::GetCueSheetLoadStatus(eSoundCueSheetDB id) const {

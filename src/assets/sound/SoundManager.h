@@ -61,9 +61,9 @@ public:
     bool LoadVoiceCueSheet(eCharaNamedType namedType);
     bool UnloadVoiceCueSheet(const std::string& cueSheet);
     bool UnloadVoiceCueSheet(eCharaNamedType namedType);
-    /// The audio engine has a bank open, read ahead or opened then, within the call that registers its sheet, so no
-    /// sheet is ever seen loading.
-    bool IsLoadingCueSheets() const { return false; }
+    /// While a sheet's bank is still being read ahead by a worker, which in real time a frame does not wait for: the
+    /// sheet is added once it is read (`AudioEngine::AddCueSheet`).
+    bool IsLoadingCueSheets() const;
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(const std::string& cueSheet) const;
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(eSoundCueSheetDB id) const;
     SoundDefine::eLoadStatus GetVoiceCueSheetLoadStatus(eCharaNamedType namedType) const;

@@ -74,7 +74,12 @@ Status SaveStore::Store() {
     // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
     // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
     // begun when the next one comes gives way to it, and a load finds the newest either way.
-    return Files::Store(SaveFile(), *file, Files::Access::OwnerOnly);
+    Status stored = Files::Store(SaveFile(), *file, Files::Access::OwnerOnly);
+    if (stored)
+        m_Known = Known{*file, Files::ChangesOf(SaveFile())};
+    else
+        m_Known.reset();
+    return stored;
 }
 
 std::optional<SaveRefusal> SaveStore::FindUnreadable() const {
@@ -89,8 +94,24 @@ std::optional<SaveRefusal> SaveStore::FindUnreadable() const {
     return std::nullopt;
 }
 
-void SaveStore::BackUp() const {
-    const Result<Bytes> current = Files::ReadWithin(SaveFile(), m_MaxFileBytes);
+Result<Bytes> SaveStore::MainFile() {
+    // The next save in a tap of the battle would otherwise read back the file that the last one wrote, in its frame,
+    // which on a busy disk whose cache has let the file go waits for the disk (a second and more). While nothing has
+    // changed the file since, the bytes that it was given, or that were read of it, are what a read would find.
+    const uint64_t changes = Files::ChangesOf(SaveFile());
+    if (m_Known && m_Known->changes == changes) {
+        if (m_Known->file.size() > m_MaxFileBytes)
+            return Failure{"it is larger than any save"};
+        return m_Known->file;
+    }
+    Result<Bytes> read = Files::ReadWithin(SaveFile(), m_MaxFileBytes);
+    if (read)
+        m_Known = Known{*read, changes};
+    return read;
+}
+
+void SaveStore::BackUp() {
+    const Result<Bytes> current = MainFile();
     if (!current || !Open(*current))
         return;
     // A second name for the main file's newest contents, on the disk or still with the file writer, which takes it to
@@ -109,9 +130,12 @@ bool SaveStore::Load(const std::string& path) {
                      m_Unreadable->file, m_Unreadable->reason);
         return false;
     }
+    const uint64_t changes = Files::ChangesOf(path);
     const Files::ReadResult<Bytes> file = Files::ReadWithin(path, m_MaxFileBytes);
     if (file.IsMissing())
         return false;
+    if (file && path == SaveFile())
+        m_Known = Known{*file, changes};
     return TryLoad(path, file) ||
            (path != SaveFileBak() && TryLoad(SaveFileBak(), Files::ReadWithin(SaveFileBak(), m_MaxFileBytes))) ||
            OnUnreadable(path);

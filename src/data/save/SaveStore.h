@@ -90,10 +90,20 @@ private:
     bool TryLoad(const std::string& path, const Result<Bytes>& file);
     /// A file of the save that is there and cannot be read, with why.
     std::optional<SaveRefusal> FindUnreadable() const;
-    void BackUp() const;
+    void BackUp();
+    /// The main file's contents, as this store last read them or handed them over while nothing has changed the file
+    /// since, else as read now.
+    Result<Bytes> MainFile();
 
     const char* m_FileName;
     SaveKind m_Kind;
     size_t m_MaxFileBytes;
     std::optional<SaveRefusal> m_Unreadable;
+    /// What the main file holds, as this store last read it or handed it over, with the file's count of changes then
+    /// (`Files::ChangesOf`).
+    struct Known {
+        Bytes file;
+        uint64_t changes = 0;
+    };
+    std::optional<Known> m_Known;
 };

@@ -1,5 +1,6 @@
 #include "platform/assets/PixelRuns.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,19 +76,29 @@ std::vector<uint8_t> PixelRuns::Pixels() const {
 }
 
 std::optional<PixelRuns::AlphaSpans> PixelRuns::AlphaOtherThan(uint8_t alpha, int width) const {
+    std::optional<std::vector<AlphaSpans>> read = AlphasOtherThan(std::span(&alpha, 1), width);
+    if (!read)
+        return std::nullopt;
+    return std::move(read->front());
+}
+
+std::optional<std::vector<PixelRuns::AlphaSpans>> PixelRuns::AlphasOtherThan(std::span<const uint8_t> alphas,
+                                                                             int width) const {
     if (width < 1 || m_Pixels % static_cast<size_t>(width) != 0)
         return std::nullopt;
+    ++m_Walks;
     const size_t across = static_cast<size_t>(width), rows = m_Pixels / across;
     const auto alphaOf = [](uint32_t pixel) {
         uint8_t bytes[sizeof(pixel)];
         std::memcpy(bytes, &pixel, sizeof(pixel));
         return bytes[3];
     };
-    AlphaSpans out;
-    out.firsts.reserve(rows + 1);
+    std::vector<AlphaSpans> outs(alphas.size());
+    for (AlphaSpans& out : outs)
+        out.firsts.reserve(rows + 1);
     // Adds the pixels from `begin` to `end`, counted along the whole picture, a span for each row that they cross,
     // joined to the row's last span where they meet it.
-    const auto add = [&](size_t begin, size_t end) {
+    const auto add = [&](AlphaSpans& out, size_t begin, size_t end) {
         while (begin < end) {
             const size_t row = begin / across, rowEnd = std::min(end, (row + 1) * across);
             const int from = static_cast<int>(begin - row * across), to = static_cast<int>(rowEnd - row * across);
@@ -106,42 +117,69 @@ std::optional<PixelRuns::AlphaSpans> PixelRuns::AlphaOtherThan(uint8_t alpha, in
     for (size_t i = 0; i < m_Words.size();) {
         const size_t length = m_Words[i] / 2;
         if (m_Words[i] % 2 != 0) {
-            if (alphaOf(m_Words[i + 1]) != alpha)
-                add(at, at + length);
+            const uint8_t runAlpha = alphaOf(m_Words[i + 1]);
+            for (size_t a = 0; a < alphas.size(); ++a) {
+                if (runAlpha != alphas[a])
+                    add(outs[a], at, at + length);
+            }
             i += 2;
         } else {
-            for (size_t k = 0; k < length;) {
-                if (alphaOf(m_Words[i + 1 + k]) == alpha) {
-                    ++k;
-                    continue;
+            // Each alpha's own pass over the span's pixels, while they are in the cache.
+            const uint32_t* span = &m_Words[i + 1];
+            for (size_t a = 0; a < alphas.size(); ++a) {
+                const uint8_t alpha = alphas[a];
+                for (size_t k = 0; k < length;) {
+                    if (alphaOf(span[k]) == alpha) {
+                        ++k;
+                        continue;
+                    }
+                    size_t end = k + 1;
+                    while (end < length && alphaOf(span[end]) != alpha)
+                        ++end;
+                    add(outs[a], at + k, at + end);
+                    k = end;
                 }
-                size_t end = k + 1;
-                while (end < length && alphaOf(m_Words[i + 1 + end]) != alpha)
-                    ++end;
-                add(at + k, at + end);
-                k = end;
             }
             i += 1 + length;
         }
         at += length;
     }
-    while (out.firsts.size() <= rows)
-        out.firsts.push_back(static_cast<uint32_t>(out.spans.size()));
-    return out;
+    for (AlphaSpans& out : outs) {
+        while (out.firsts.size() <= rows)
+            out.firsts.push_back(static_cast<uint32_t>(out.spans.size()));
+    }
+    return outs;
 }
 
-std::shared_ptr<const PixelRuns::AlphaSpans> PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width) const {
-    for (const Kept& kept : m_Kept) {
-        if (kept.alpha == alpha && kept.width == width)
-            return kept.spans;
+std::shared_ptr<const PixelRuns::AlphaSpans> PixelRuns::KeptAlphaOtherThan(uint8_t alpha, int width,
+                                                                           std::span<const uint8_t> alongside) const {
+    const auto keptOf = [&](uint8_t each) -> std::shared_ptr<const AlphaSpans> {
+        for (const Kept& kept : m_Kept) {
+            if (kept.alpha == each && kept.width == width)
+                return kept.spans;
+        }
+        return nullptr;
+    };
+    if (std::shared_ptr<const AlphaSpans> kept = keptOf(alpha))
+        return kept;
+    // The asked alpha first, so that it is kept first where there is room for only one.
+    std::vector<uint8_t> unread{alpha};
+    for (const uint8_t each : alongside) {
+        if (std::ranges::find(unread, each) == unread.end() && !keptOf(each))
+            unread.push_back(each);
     }
-    std::optional<AlphaSpans> read = AlphaOtherThan(alpha, width);
+    std::optional<std::vector<AlphaSpans>> read = AlphasOtherThan(unread, width);
     if (!read)
         return nullptr;
-    auto spans = std::make_shared<const AlphaSpans>(std::move(*read));
-    if (HeldBytes() + spans->Bytes() <= m_Pixels * sizeof(uint32_t))
-        m_Kept.push_back(Kept{alpha, width, spans});
-    return spans;
+    std::shared_ptr<const AlphaSpans> asked;
+    for (size_t i = 0; i < unread.size(); ++i) {
+        auto spans = std::make_shared<const AlphaSpans>(std::move((*read)[i]));
+        if (HeldBytes() + spans->Bytes() <= m_Pixels * sizeof(uint32_t))
+            m_Kept.push_back(Kept{unread[i], width, spans});
+        if (i == 0)
+            asked = std::move(spans);
+    }
+    return asked;
 }
 
 size_t PixelRuns::HeldBytes() const {

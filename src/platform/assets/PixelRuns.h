@@ -32,16 +32,23 @@ public:
     /// that a picture's clear margins and plates cost what their runs do. None where the pixels do not fill whole rows
     /// of `width`.
     std::optional<AlphaSpans> AlphaOtherThan(uint8_t alpha, int width) const;
+    /// AlphaOtherThan of each of the alphas, in their order, from one walk of the runs.
+    std::optional<std::vector<AlphaSpans>> AlphasOtherThan(std::span<const uint8_t> alphas, int width) const;
     /// As AlphaOtherThan, read once and kept with the runs for the next ask of the same alpha and width: the pieces
-    /// that share a picture (a glow, a frame, dozens of them in a scene) read its runs once. Kept only while the runs
-    /// and all that is kept with them take no more than the pixels would unpacked: a picture one texel wide has a span
-    /// for each row, however few runs cross them, and would otherwise hold several times its pixels while it waits.
-    /// What is not kept is read again at each ask. Null where that gives none. What is kept goes with the runs, when
-    /// the picture is first drawn, and lives on while an answer is held. Asked on the main thread only, which alone
-    /// builds meshes and draws: nothing here is locked.
-    std::shared_ptr<const AlphaSpans> KeptAlphaOtherThan(uint8_t alpha, int width) const;
+    /// that share a picture (a glow, a frame, dozens of them in a scene) read its runs once. The alphas of `alongside`
+    /// that are not kept yet are read in the same walk and kept too, as a piece asks about two alphas one after the
+    /// other. Kept only while the runs and all that is kept with them take no more than the pixels would unpacked: a
+    /// picture one texel wide has a span for each row, however few runs cross them, and would otherwise hold several
+    /// times its pixels while it waits. What is not kept is read again at each ask. Null where that gives none. What
+    /// is kept goes with the runs, when the picture is first drawn, and lives on while an answer is held. Asked on the
+    /// main thread, which alone builds meshes and draws, or by the worker that makes the runs before it hands them
+    /// over: nothing here is locked.
+    std::shared_ptr<const AlphaSpans> KeptAlphaOtherThan(uint8_t alpha, int width,
+                                                         std::span<const uint8_t> alongside = {}) const;
     /// The runs', and the spans kept with them.
     size_t HeldBytes() const;
+    /// How many times the runs were walked to find spans, for the tests of what is kept.
+    int Walks() const { return m_Walks; }
 
 private:
     PixelRuns() = default;
@@ -56,4 +63,5 @@ private:
     };
     /// One for each alpha asked about (a piece asks about two).
     mutable std::vector<Kept> m_Kept;
+    mutable int m_Walks = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/assets/PixelRuns.h"
 #include "platform/crypto/Zlib.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TightGrid.h"
 
 FIELDS(StoredPicture, width, height, scale, pivot, border, repeats, pixels);
 
@@ -18,8 +19,8 @@ size_t PixelBytes(const StoredPicture& picture) {
 /// Unpacks a picture each time that its texture asks; the first answer may have been prepared on a worker.
 class PixelUnpacker {
 public:
-    PixelUnpacker(Bytes packed, size_t size, std::string source)
-        : m_Packed(std::move(packed)), m_Size(size), m_Source(std::move(source)) {}
+    PixelUnpacker(Bytes packed, size_t size, int width, std::string source)
+        : m_Packed(std::move(packed)), m_Size(size), m_Width(width), m_Source(std::move(source)) {}
 
     /// A scene reads ahead every picture that it names, and shows many late or never (the battle's headings,
     /// warnings and the icons of every state): those that shrink by an eighth or more as runs wait as runs, which a
@@ -27,9 +28,13 @@ public:
     /// would unpack again.
     void Prepare() {
         Bytes pixels = Unpack();
-        if (std::optional<PixelRuns> runs = PixelRuns::Of(pixels))
+        if (std::optional<PixelRuns> runs = PixelRuns::Of(pixels)) {
+            // The tight meshes of the pieces and sprites that show it read where its texels are clear and where they
+            // are opaque, in the frame that builds them: read here, off that frame, as the runs are made, and kept
+            // with them as any read is.
+            (void)runs->KeptAlphaOtherThan(TightGrid::CLEAR, m_Width, TightGrid::ALPHAS_READ);
             m_PreparedRuns = std::move(*runs);
-        else
+        } else
             m_Prepared = std::move(pixels);
     }
     /// The runs that the prepared pixels wait as, until they are taken.
@@ -50,6 +55,7 @@ private:
 
     Bytes m_Packed;
     size_t m_Size;
+    int m_Width;
     std::string m_Source;
     Bytes m_Prepared;
     std::optional<PixelRuns> m_PreparedRuns;
@@ -73,7 +79,8 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
         // pixels are not at hand, so that nothing is found from pixels it does not have (a piece's tight mesh).
         texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8);
     } else {
-        const auto unpacker = MakeRef<PixelUnpacker>(std::move(picture.pixels), PixelBytes(picture), set.Source());
+        const auto unpacker =
+            MakeRef<PixelUnpacker>(std::move(picture.pixels), PixelBytes(picture), picture.width, set.Source());
         if (set.IsPreloading())
             unpacker->Prepare();
         texture = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8,

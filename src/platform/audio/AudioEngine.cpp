@@ -8,6 +8,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/scene/FrameAccount.h"
@@ -74,6 +75,7 @@ void AudioEngine::SetSuspended(bool suspended) {
 }
 
 void AudioEngine::Advance(double seconds) {
+    AddReadSheets();
     if (m_Device)
         return;
     m_PendingFrames += seconds * Mixer::RATE;
@@ -91,6 +93,7 @@ void AudioEngine::Advance(double seconds) {
 void AudioEngine::Reset() {
     m_Mixer.Reset();
     m_CueSheets.clear();
+    m_Adding.clear();
     // A read-ahead still running ends on its worker, which alone holds it then.
     m_BanksAhead.clear();
     m_Turns.clear();
@@ -177,10 +180,24 @@ std::shared_ptr<const SoundBank> AudioEngine::TakeReadAhead(const BankKey& files
 
 bool AudioEngine::AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath) {
     const BankKey files{Locate(bankPath), Locate(wavePath)};
+    m_Adding.erase(name);
     if (std::shared_ptr<const SoundBank> bank = TakeReadAhead(files)) {
         m_CueSheets[name] = std::move(bank);
         return true;
     }
+    // Its bank is on its way: the title's music, asked for as the game starts while the workers are still reading
+    // the banks behind the bundles of the first scenes, waited here for a disk that other programs kept busy.
+    const auto ahead = m_BanksAhead.find(files);
+    if (m_IsRealTime && ahead != m_BanksAhead.end() &&
+        ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        m_CueSheets.erase(name);
+        m_Adding[name] = {files, Time::Real()};
+        return true;
+    }
+    return OpenCueSheet(name, files);
+}
+
+bool AudioEngine::OpenCueSheet(const std::string& name, const BankKey& files) {
     Result<SoundBank> bank = SoundBank::Open(files.first, files.second);
     if (!bank) {
         Log::Warning("Cue sheet {}: {}", name, bank.Error());
@@ -190,13 +207,38 @@ bool AudioEngine::AddCueSheet(const std::string& name, const std::string& bankPa
     return true;
 }
 
+void AudioEngine::AddReadSheets() {
+    for (auto adding = m_Adding.begin(); adding != m_Adding.end();) {
+        const auto& [name, waiting] = *adding;
+        const auto ahead = m_BanksAhead.find(waiting.files);
+        const bool isRead =
+            ahead == m_BanksAhead.end() || ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!isRead && Time::Real() - waiting.since < MOST_SECONDS_ADDING) {
+            ++adding;
+            continue;
+        }
+        // A bank that failed, or whose files were replaced since, is opened here, which tells why it fails.
+        if (std::shared_ptr<const SoundBank> bank = isRead ? TakeReadAhead(waiting.files) : nullptr)
+            m_CueSheets[name] = std::move(bank);
+        else
+            OpenCueSheet(name, waiting.files);
+        adding = m_Adding.erase(adding);
+    }
+}
+
 void AudioEngine::RemoveCueSheet(const std::string& name) {
+    m_Adding.erase(name);
     if (m_CueSheets.erase(name) == 0)
         return;
     m_Mixer.StopIf([&](const PlaybackRequest& request) { return request.cueSheet == name; });
 }
 
-const Cue* AudioEngine::FindCue(const std::string& cueSheet, const std::string& cueName) const {
+const Cue* AudioEngine::FindCue(const std::string& cueSheet, const std::string& cueName) {
+    if (const auto adding = m_Adding.find(cueSheet); adding != m_Adding.end()) {
+        const BankKey files = adding->second.files;
+        m_Adding.erase(adding);
+        OpenCueSheet(cueSheet, files);
+    }
     const auto sheet = m_CueSheets.find(cueSheet);
     return sheet == m_CueSheets.end() ? nullptr : sheet->second->FindCue(cueName);
 }

@@ -62,14 +62,25 @@ public:
     void ReadBanksAhead(const std::vector<BankFiles>& banks);
     /// Whether a read-ahead is still under way.
     bool IsReadingAhead() const;
-    /// Opens the bank before it returns, unless it was read ahead from the files that are still there; in real time
-    /// it does not wait for a read-ahead still under way. A relative path names a file shipped in the app.
+    /// Opens the bank before it returns, unless it was read ahead from the files that are still there. In real time a
+    /// frame does not wait for a read-ahead still under way, nor read the bank itself: the sheet is added once the
+    /// read-ahead has it, at a frame's start (`IsAddingSheets` meanwhile), or, should that take longer than
+    /// `MOST_SECONDS_ADDING`, by opening the bank as without a read-ahead. A cue of such a sheet asked for before then
+    /// is played from the bank opened in that call. A relative path names a file shipped in the app.
     bool AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath);
     /// Also stops the sheet's sounds.
     void RemoveCueSheet(const std::string& name);
-    bool HasCueSheet(const std::string& name) const { return m_CueSheets.contains(name); }
-    int CueSheetCount() const { return static_cast<int>(m_CueSheets.size()); }
-    const Cue* FindCue(const std::string& cueSheet, const std::string& cueName) const;
+    bool HasCueSheet(const std::string& name) const { return m_CueSheets.contains(name) || m_Adding.contains(name); }
+    int CueSheetCount() const { return static_cast<int>(m_CueSheets.size() + m_Adding.size()); }
+    /// Whether a sheet waits for its bank's read-ahead.
+    bool IsAddingSheets() const { return !m_Adding.empty(); }
+    bool IsAdding(const std::string& name) const { return m_Adding.contains(name); }
+    /// A sheet still waiting for its read-ahead has its bank opened first.
+    const Cue* FindCue(const std::string& cueSheet, const std::string& cueName);
+
+    /// The longest that a sheet waits for its bank's read-ahead, in real seconds, before its bank is opened in a frame:
+    /// a disk that other programs keep busy answers a read in a second or less.
+    static constexpr double MOST_SECONDS_ADDING = 3;
 
     /// An unknown cue gives a playback that is already over.
     PlaybackId Start(const CueRequest& request) { return Launch(request, false); }
@@ -94,6 +105,10 @@ private:
     /// The bank read ahead from these files, which are still there; else null.
     std::shared_ptr<const SoundBank> TakeReadAhead(const BankKey& files);
     PlaybackId Launch(const CueRequest& request, bool prepared);
+    /// Registers a sheet from the bank at these files, opened now: false, with a warning, where it cannot be.
+    bool OpenCueSheet(const std::string& name, const BankKey& files);
+    /// The sheets waiting for their banks that can be added: read ahead, failed, or waiting too long.
+    void AddReadSheets();
     const CueTrack* PickTrack(const Cue& cue, const CueRequest& request);
 
     Mixer m_Mixer;
@@ -101,6 +116,12 @@ private:
     std::map<std::string, std::shared_ptr<const SoundBank>> m_CueSheets;
     /// By the located paths of their files. Null for a bank that failed.
     std::map<BankKey, std::shared_future<std::shared_ptr<const SoundBank>>> m_BanksAhead;
+    /// The sheets added while their banks' read-ahead was still under way, with their files and when they were added.
+    struct Adding {
+        BankKey files;
+        double since = 0;
+    };
+    std::map<std::string, Adding> m_Adding;
     /// How often each cue has been played: its takes come in turn, which leaves the game's random source alone.
     std::map<std::string, size_t> m_Turns;
     std::vector<std::string> m_StartedCues;

@@ -210,8 +210,8 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
             Refuse(path, syncing, errno);
         return;
     }
-    // The file's own name holds another file from now on.
-    CountChange(path);
+    // The file's own name holds another file from now on, with the contents that a read found already.
+    Writer::CountPutInPlace(path);
     if (!take(WriterStep::SyncFolder) || !SyncFolder(FolderOf(path)))
         Log::Warning("{} is saved, but a power cut may still give back its former contents", path);
 }

@@ -54,5 +54,8 @@ void Settle(const std::string& path);
 /// Settle, then the system's error where the disk refused the file's last hand-over, else nothing.
 std::optional<int> SettleAndRefusal(const std::string& path);
 void WaitForAll();
+/// Counts a draft put in place over the file: a change beside it (`ChangesBeside`), but not of what a read of it
+/// finds (`ChangesOf`).
+void CountPutInPlace(const std::string& path);
 
 } // namespace Files::Writer

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -35,9 +36,18 @@ using Writer::SyncFolder;
 
 /// The changes of each folder, and the removals of folders, which may take any folder below with them.
 struct Changes {
+    /// Files share these slots by their paths' hashes: a fixed table, however many files the game writes, whose only
+    /// cost of sharing is a count that moves for another file's change.
+    static constexpr size_t FILE_SLOTS = 1024;
+
     std::mutex mutex;
     std::unordered_map<std::string, uint64_t> ofFolder;
+    std::array<uint64_t, FILE_SLOTS> ofFile{};
     uint64_t folderRemovals = 0;
+
+    static size_t SlotOf(const std::string& path) {
+        return std::hash<std::string>{}(fs::path(path).lexically_normal().string()) % FILE_SLOTS;
+    }
 };
 Changes& ChangesMade() {
     static auto* const changes = new Changes;
@@ -530,6 +540,22 @@ uint64_t ChangesBeside(const std::string& path) {
 }
 
 void CountChange(const std::string& path) {
+    Changes& changes = ChangesMade();
+    std::string key = FolderKey(path);
+    const size_t slot = Changes::SlotOf(path);
+    const std::scoped_lock lock(changes.mutex);
+    ++changes.ofFolder[std::move(key)];
+    ++changes.ofFile[slot];
+}
+
+uint64_t ChangesOf(const std::string& path) {
+    Changes& changes = ChangesMade();
+    const size_t slot = Changes::SlotOf(path);
+    const std::scoped_lock lock(changes.mutex);
+    return changes.folderRemovals + changes.ofFile[slot];
+}
+
+void Writer::CountPutInPlace(const std::string& path) {
     Changes& changes = ChangesMade();
     std::string key = FolderKey(path);
     const std::scoped_lock lock(changes.mutex);

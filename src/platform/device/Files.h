@@ -137,6 +137,13 @@ std::optional<std::string> Confine(std::string_view folder, std::string_view nam
 uint64_t ChangesBeside(const std::string& path);
 /// Counts a change of the file at `path` made by other means than Files.
 void CountChange(const std::string& path);
+/// A count that moves with every change that this program makes to what a read of the file at `path` finds: a write,
+/// link, move or removal of it, a refusal by the disk that takes its newest contents away, a change counted by
+/// CountChange, and each removal of a folder. The writer's putting a draft in place is not one, since a read finds
+/// the same contents before and after. It may also move with changes of other files, never less: while it stands
+/// still, contents read from the file, or handed over to it, are still what a read would find, unless another program
+/// changed the file, which nothing in the game's own folders allows for.
+uint64_t ChangesOf(const std::string& path);
 
 /// Waits until the writer has taken every write handed to it so far to the disk, or failed. The program's exit and the
 /// run's reset wait so, and so must whatever copies or deletes a folder that files are written into.

@@ -14,8 +14,8 @@ std::pair<int, int> Reach(float low, float high, int size) {
 /// The texels of a picture whose alpha is not one value, where nothing but its own texels reach them. They are read
 /// as a model's pieces load, in the frame that first builds the model, so they are read where it costs least: from
 /// the runs that the pixels wait as, where they do, a run at once whatever its length, without giving the pixels back
-/// (the picture's first draw does that, as it would anyway); otherwise from the pixels, only as far as can change
-/// what is found.
+/// (the picture's first draw does that, as it would anyway), both alphas in one walk, which the worker that read the
+/// picture ahead has taken already; otherwise from the pixels, only as far as can change what is found.
 class OtherAlphas {
 public:
     static std::optional<OtherAlphas> Of(const Texture& texture, const Rect& texels, uint8_t alpha) {
@@ -28,7 +28,7 @@ public:
         alphas.m_Alpha = alpha;
         alphas.m_Width = texture.Width();
         if (const PixelRuns* runs = texture.WaitingRuns()) {
-            alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width());
+            alphas.m_Spans = runs->KeptAlphaOtherThan(alpha, texture.Width(), TightGrid::ALPHAS_READ);
             if (alphas.m_Spans && alphas.m_Spans->firsts.size() == static_cast<size_t>(texture.Height()) + 1)
                 return alphas;
             alphas.m_Spans.reset();
@@ -153,7 +153,7 @@ std::optional<Rect> ReachOfOtherThan(const OtherAlphas& alphas, const Texture& t
 std::optional<TightGrid> TightGrid::Of(const Texture& texture, const Rect& texels, int mostCells, int leastCellSide) {
     if (mostCells < 1)
         return std::nullopt;
-    const std::optional<OtherAlphas> shownTexels = OtherAlphas::Of(texture, texels, 0);
+    const std::optional<OtherAlphas> shownTexels = OtherAlphas::Of(texture, texels, CLEAR);
     if (!shownTexels)
         return std::nullopt;
     // What lies outside the texels that are not clear draws nothing.
@@ -187,7 +187,7 @@ std::optional<TightGrid> TightGrid::Of(const Texture& texture, const Rect& texel
 }
 
 std::optional<Rect> TightGrid::Window(const Texture& texture, const Rect& texels) {
-    const std::optional<OtherAlphas> unopaque = OtherAlphas::Of(texture, texels, 0xFF);
+    const std::optional<OtherAlphas> unopaque = OtherAlphas::Of(texture, texels, OPAQUE);
     if (!unopaque)
         return std::nullopt;
     const std::optional<Rect> window = ReachOfOtherThan(*unopaque, texture, texels);

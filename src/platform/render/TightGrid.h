@@ -8,6 +8,12 @@
 /// what lies behind a clear texel as it was, they draw the same pixels for less: a sprite's clear margins cost a
 /// software rasteriser as much as its picture does.
 struct TightGrid {
+    /// The alphas whose texels a grid and a window look for: clear, for the cells that show, and opaque, for the
+    /// window. A picture waiting as runs has both read in one walk of them.
+    static constexpr uint8_t CLEAR = 0;
+    static constexpr uint8_t OPAQUE = 0xFF;
+    static constexpr uint8_t ALPHAS_READ[] = {CLEAR, OPAQUE};
+
     /// The texel x of the grid's lines, from the left; then their y, from the bottom.
     std::vector<float> columns;
     std::vector<float> rows;

@@ -100,6 +100,75 @@ TYPED_TEST(EverySave, ABrokenFileNeverReplacesTheBackup) {
     EXPECT_EQ(this->Stored(), 1);
 }
 
+// A save renews the backup only from a main file that opens. The next save in a frame knows what the file holds
+// from the last one, with the writer on its own thread as in the game: it reads it again only once something has
+// changed it since, and a file that cannot be read is still never written over, with the same cause.
+TYPED_TEST(EverySave, ASaveKnowsTheFileThatItWroteUntilItChangesAndReadsItOnlyThen) {
+    const BackgroundWrites asInTheGame;
+    TypeParam save;
+    const auto readsOfMain = [&](int mark) {
+        Mark(save) = mark;
+        Files::StartTally();
+        const bool saved = save.Save();
+        const auto reads = std::ranges::count(Files::Tally().paths, this->main);
+        Files::StopTally();
+        EXPECT_TRUE(saved) << mark;
+        Files::WaitForWrites();
+        return reads;
+    };
+    const auto backupMark = [&] {
+        TypeParam backup;
+        return backup.Load(this->backup) ? Mark(backup) : -1;
+    };
+    // The records' first save draws their key and waits for the disk to hold it.
+    readsOfMain(0);
+    readsOfMain(1);
+    // Only the look whether it can be read, which opens it and reads nothing.
+    EXPECT_EQ(readsOfMain(2), 1) << "the file that the last save wrote was read back";
+    EXPECT_EQ(readsOfMain(3), 1);
+    EXPECT_EQ(backupMark(), 2);
+    EXPECT_EQ(this->Stored(), 3);
+
+    // Damaged through the game's own files since: read, found not to open, and not made the backup.
+    ASSERT_TRUE(Files::Write(this->main, Hex("0102")));
+    Files::WaitForWrites();
+    EXPECT_EQ(readsOfMain(4), 2);
+    EXPECT_EQ(backupMark(), 2) << "the damaged file became the backup";
+    EXPECT_EQ(this->Stored(), 4);
+    EXPECT_EQ(readsOfMain(5), 1);
+    EXPECT_EQ(backupMark(), 4);
+
+    // Loaded, it is known as read.
+    TypeParam loaded;
+    ASSERT_TRUE(loaded.Load());
+    Mark(loaded) = 6;
+    Files::StartTally();
+    EXPECT_TRUE(loaded.Save());
+    EXPECT_EQ(std::ranges::count(Files::Tally().paths, this->main), 1);
+    Files::StopTally();
+    Files::WaitForWrites();
+
+    // A file that has become unreadable since is refused as it was before anything was known of it.
+    for (const std::string& refused : {this->main, this->backup}) {
+        SCOPED_TRACE(refused);
+        const Bytes main = *Files::Read(this->main), backup = *Files::Read(this->backup);
+        std::filesystem::permissions(refused, std::filesystem::perms::none);
+        {
+            const PermissionsHold asAPlayer;
+            Mark(loaded) = 7;
+            EXPECT_FALSE(loaded.Save());
+            ASSERT_TRUE(loaded.Refusal());
+            EXPECT_EQ(loaded.Refusal()->file, this->main);
+            EXPECT_TRUE(Strings::Contains(loaded.Refusal()->reason, "is not written over")) << loaded.Refusal()->reason;
+            EXPECT_TRUE(Strings::Contains(loaded.Refusal()->reason, "permission to read it is refused"))
+                << loaded.Refusal()->reason;
+        }
+        std::filesystem::permissions(refused, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(*Files::Read(this->main), main);
+        EXPECT_EQ(*Files::Read(this->backup), backup);
+    }
+}
+
 TYPED_TEST(EverySave, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSizeAndTheBackupKept) {
     ASSERT_TRUE(this->Store(1) && this->Store(2));
     ASSERT_TRUE(PlantSparse(this->main));

@@ -307,7 +307,9 @@ TEST_F(AudioEngineTest, ABankThatNoThreadCanReadAheadIsOpenedByItsAdding) {
     Files::StopTally();
 }
 
-TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayAndTheNextTakesIt) {
+// In real time an adding neither waits for a read-ahead still under way nor reads the bank in the frame: the sheet
+// is added at the start of the frame after the worker has read it, and a cue asked for before then opens it at once.
+TEST_F(AudioEngineTest, InRealTimeAnAddingWaitsForTheReadAheadOverFramesWithoutReadingTheBankItself) {
     const std::string ahead = Device::DataFolder() + "/ahead";
     TestSounds::WriteBank(ahead, {{"tone", "SE", 0.25f}});
     // Both workers busy with what was asked for before, as bundles being opened, while the banks are read ahead.
@@ -326,6 +328,30 @@ TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayA
         audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});
         AssetBundle::SetLockstep(true);
     };
+    // Run aside, so that a wait for the worker fails the test instead of holding it.
+    const auto readsOfAdding = [&](const std::string& sheet) {
+        std::future<std::vector<std::string>> added = std::async(std::launch::async, [&] {
+            Files::StartTally();
+            EXPECT_TRUE(audio.AddCueSheet(sheet, ahead + ".cbk", ahead + ".wbk"));
+            std::vector<std::string> reads = TalliedReadsOf(".cbk");
+            Files::StopTally();
+            return reads;
+        });
+        const bool answered = added.wait_for(REAL_TIME_WAIT) == std::future_status::ready;
+        EXPECT_TRUE(answered) << "the adding waited for the worker";
+        if (!answered)
+            release->release(2);
+        return added.get();
+    };
+    const auto levelOf = [&](const std::string& sheet) {
+        CueRequest request = Named("tone");
+        request.cueSheet = sheet;
+        const PlaybackId id = audio.Start(request);
+        const float level = LevelAfter(0.1);
+        mixer.Stop(id);
+        return level;
+    };
+    const std::vector<std::string> none;
     readAheadBehindBusyWorkers();
     {
         const CapturedLog log;
@@ -333,29 +359,57 @@ TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayA
     }
     ASSERT_TRUE(audio.IsRealTime());
 
-    // Run aside, so that a wait for the worker fails the test instead of holding it.
-    std::future<std::vector<std::string>> added = std::async(std::launch::async, [&] {
-        Files::StartTally();
-        EXPECT_TRUE(audio.AddCueSheet("Ahead", ahead + ".cbk", ahead + ".wbk"));
-        std::vector<std::string> reads = TalliedReadsOf(".cbk");
-        Files::StopTally();
-        return reads;
-    });
-    const bool answered = added.wait_for(REAL_TIME_WAIT) == std::future_status::ready;
+    EXPECT_EQ(readsOfAdding("Ahead"), none);
+    EXPECT_TRUE(audio.HasCueSheet("Ahead"));
+    EXPECT_TRUE(audio.IsAddingSheets());
+    audio.Advance(0);
+    EXPECT_TRUE(audio.IsAddingSheets()) << "added before its read-ahead";
     release->release(2);
-    EXPECT_TRUE(answered) << "the adding waited for the worker";
-    EXPECT_EQ(added.get(), std::vector<std::string>{ahead + ".cbk"});
-
     ASSERT_TRUE(WaitInTime([&] { return !audio.IsReadingAhead(); }));
     Files::StartTally();
-    EXPECT_TRUE(audio.AddCueSheet("Next", ahead + ".cbk", ahead + ".wbk"));
-    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>());
+    audio.Advance(0);
+    EXPECT_FALSE(audio.IsAddingSheets());
+    EXPECT_TRUE(audio.HasCueSheet("Ahead"));
+    EXPECT_EQ(TalliedReadsOf(".cbk"), none) << "the frame read the bank that the worker had read";
+    Files::StopTally();
+    EXPECT_NEAR(levelOf("Ahead"), 0.25f, NEAR);
+
+    // A cue asked for while its sheet waits opens the bank then, as an adding without a read-ahead does.
+    audio.Reset();
+    audio.OpenDevice();
+    readAheadBehindBusyWorkers();
+    EXPECT_EQ(readsOfAdding("Early"), none);
+    Files::StartTally();
+    EXPECT_NEAR(levelOf("Early"), 0.25f, NEAR);
+    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>{ahead + ".cbk"});
+    Files::StopTally();
+    EXPECT_FALSE(audio.IsAddingSheets());
+
+    // Nor does a sheet wait longer than its bound: past it, a frame opens the bank.
+    EXPECT_EQ(readsOfAdding("Late"), none);
+    audio.RemoveCueSheet("Late");
+    EXPECT_FALSE(audio.IsAddingSheets()) << "a sheet removed while it waits is not added later";
+    EXPECT_EQ(readsOfAdding("Late"), none);
+    Time::Advance(static_cast<float>(AudioEngine::MOST_SECONDS_ADDING) / 2);
+    audio.Advance(0);
+    EXPECT_TRUE(audio.IsAddingSheets());
+    for (int frame = 0; frame < 2 * AudioEngine::MOST_SECONDS_ADDING / Time::MAX_DELTA && audio.IsAddingSheets();
+         ++frame) {
+        Time::Advance(Time::MAX_DELTA);
+        audio.Advance(0);
+    }
+    EXPECT_FALSE(audio.IsAddingSheets());
+    EXPECT_NEAR(levelOf("Late"), 0.25f, NEAR);
+    release->release(2);
+    ASSERT_TRUE(WaitInTime([&] { return !audio.IsReadingAhead(); }));
 
     // Read ahead again, as each setting up of the tables does, a bank held from the files still there stays ready.
     readAheadBehindBusyWorkers();
+    Files::StartTally();
     EXPECT_TRUE(audio.AddCueSheet("Again", ahead + ".cbk", ahead + ".wbk"));
+    EXPECT_FALSE(audio.IsAddingSheets());
     release->release(2);
-    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>());
+    EXPECT_EQ(TalliedReadsOf(".cbk"), none);
     Files::StopTally();
     audio.CloseDevice();
 }

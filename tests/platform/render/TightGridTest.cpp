@@ -232,6 +232,14 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
             }
         }
 
+        // One walk for several alphas reads what a walk for each does.
+        const std::optional<std::vector<PixelRuns::AlphaSpans>> together = runs->AlphasOtherThan(alphas, picture.width);
+        ASSERT_TRUE(together && together->size() == std::size(alphas)) << picture.what;
+        for (size_t i = 0; i < std::size(alphas); ++i) {
+            EXPECT_EQ((*together)[i].firsts, runs->AlphaOtherThan(alphas[i], picture.width)->firsts) << picture.what;
+            EXPECT_EQ((*together)[i].spans, runs->AlphaOtherThan(alphas[i], picture.width)->spans) << picture.what;
+        }
+
         // The tight grid and the window, read from the runs and from the pixels, over the whole and parts of it.
         const auto unpacked = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, pixels);
         int givenBack = 0;
@@ -258,6 +266,24 @@ TEST(TightGrid, ReadsTheSameFromAPictureWaitingAsRunsAsFromItsPixelsWithoutGivin
             EXPECT_EQ(TightGrid::Window(*waiting, texels), TightGrid::Window(*unpacked, texels)) << picture.what;
         }
         EXPECT_EQ(givenBack, 0) << picture.what << ": the pixels were made to be read";
+        // A piece's window and grid, asked one after the other of runs that nobody has read, walk them once for both
+        // alphas, where what is read of both is kept.
+        {
+            const auto fresh = std::make_shared<PixelRuns>(*held);
+            const auto piece = MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8,
+                                                Texture::PixelSource([fresh] { return fresh->Pixels(); }));
+            piece->SetWaitingRuns([fresh] { return fresh.get(); });
+            const Rect whole{0, 0, width, height};
+            EXPECT_EQ(TightGrid::Window(*piece, whole), TightGrid::Window(*unpacked, whole)) << picture.what;
+            const std::optional<TightGrid> grid = TightGrid::Of(*piece, whole, 5, 4);
+            ASSERT_EQ(grid.has_value(), TightGrid::Of(*unpacked, whole, 5, 4).has_value()) << picture.what;
+            const size_t bothBytes = runs->KeptAlphaOtherThan(TightGrid::CLEAR, picture.width)->Bytes() +
+                                     runs->KeptAlphaOtherThan(TightGrid::OPAQUE, picture.width)->Bytes();
+            if (held->HeldBytes() + bothBytes <= pixels.size())
+                EXPECT_EQ(fresh->Walks(), 1) << picture.what;
+            else
+                EXPECT_LE(fresh->Walks(), 2) << picture.what << ": no more walks than one for each alpha";
+        }
         // The pieces that share a picture read its runs once for each alpha, however many they are and in whatever
         // order they ask; what is read is kept with the runs only while the two together take no more than the
         // pixels would unpacked (a picture one texel wide has a span a row, for runs that may cross them all).
@@ -305,6 +331,9 @@ TEST(TightGrid, APictureReadAheadIsReadFromItsRunsAndStillWaitsAsThem) {
     const Ref<Texture> readAhead = AssetAs<Texture>(set.Preload().at(0));
     ASSERT_TRUE(readAhead);
     ASSERT_NE(readAhead->WaitingRuns(), nullptr);
+    // Its alphas are read as it is read ahead, by the worker that makes the runs, and not again in the frame that
+    // builds a piece.
+    EXPECT_EQ(readAhead->WaitingRuns()->Walks(), 1);
 
     const auto unpacked = MakeRef<Texture>(atlas.width, atlas.height, PixelFormat::RGBA8, pixels);
     const Rect figure{0, 0, 30, 47}, wall{31, 0, 30, 47};
@@ -319,6 +348,7 @@ TEST(TightGrid, APictureReadAheadIsReadFromItsRunsAndStillWaitsAsThem) {
     EXPECT_EQ(window, TightGrid::Window(*unpacked, wall));
     EXPECT_TRUE(window && window->width > 0 && window->width < wall.width / 2);
     EXPECT_NE(readAhead->WaitingRuns(), nullptr) << "its pixels were given back to be read";
+    EXPECT_EQ(readAhead->WaitingRuns()->Walks(), 1) << "its runs were walked again to build the pieces";
     EXPECT_TRUE(std::ranges::equal(readAhead->Pixels(), pixels));
     EXPECT_EQ(readAhead->WaitingRuns(), nullptr);
 }
