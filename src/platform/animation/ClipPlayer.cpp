@@ -313,7 +313,12 @@ void ClipPlayer::AdvanceState(ClipState& state, float seconds) {
 
 void ClipPlayer::Advance(float seconds) {
     Sample(seconds);
-    // Every enabled state is in the list that the sample walked.
+    // The pose the sample wrote may have been heard (a node shown, a field set) by code that plays, stops or removes
+    // a state of this player, after the walk: the list is made again then, so that this frame's end stops exactly
+    // the enabled states that the player holds now.
+    if (m_IsPlayingChanged) {
+        ListPlaying();
+    }
     for (const Ref<ClipState>& state : m_Playing) {
         const bool playsOnce = state->wrapMode == WrapMode::Default || state->wrapMode == WrapMode::Once;
         if (state->m_IsEnabled && playsOnce &&

@@ -135,7 +135,7 @@ private:
     std::vector<Ref<ClipState>> m_States;
     /// The enabled states in `m_States`' order, listed again only after a state is enabled, disabled, given another
     /// layer, added or removed (`m_IsPlayingChanged`), so that a frame walks only what plays. A state that stops
-    /// while the list is walked stays in it, disabled, until the next sample lists the states again.
+    /// while the list is walked stays in it, disabled, until the states are listed again.
     std::vector<Ref<ClipState>> m_Playing;
     bool m_IsPlayingChanged = false;
     /// Whether `m_States` was in its layers' order, from the top down, when `m_Playing` was listed.

@@ -50,6 +50,21 @@ public:
 FIELDS(Stagehand);
 METHODS(Stagehand, Cue);
 
+/// Does what it is given once, when its node is first shown.
+class Doorman : public Component {
+    COMPONENT(Doorman, Component);
+
+public:
+    void OnEnable() override {
+        if (task) {
+            std::exchange(task, {})();
+        }
+    }
+
+    std::function<void()> task;
+};
+FIELDS(Doorman);
+
 Ref<AnimationClip> MakeClip(const char* property, float from, float to, WrapMode wrapMode) {
     const auto clip = MakeRef<AnimationClip>();
     clip->tracks = {{"", property, Curve::Linear(0, from, 1, to)}};
@@ -554,5 +569,53 @@ TEST(ClipPlayer, AStateChangedInAFramesUpdateOrByAClipsOwnEventIsPosedAsItIsInTh
             EXPECT_EQ(states, c.states) << name;
             node->DestroyNow();
         }
+    }
+}
+
+TEST(ClipPlayer, AStateChangedWhileTheSampleWritesThePoseIsStoppedOrLeftAsTheFrameFindsIt) {
+    // "open" shows a door, whose doorman then changes the player in the middle of the frame's sample, after the
+    // states were walked: the frame's end still stops what it would stop and leaves alone what the player no
+    // longer holds.
+    struct Case {
+        const char* name;
+        std::function<void(ClipPlayer&)> change;
+        bool isBackEnabled;
+        bool isEndingEnabled;
+    };
+    const Case cases[] = {
+        // Played backwards from its start, it is at its end at once: stopped in that frame, never posed.
+        {"a clip played backwards from its start", [](ClipPlayer& player) { player.Play("back"); }, false, false},
+        // Removed in the frame that it ends, it is no longer the player's to stop or rewind.
+        {"a clip removed in the frame it ends", [](ClipPlayer& player) { player.RemoveClip("ending"); }, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        const Handle<Node> node = Node::Create("Node");
+        const Handle<Node> door = Node::Create("Door", node);
+        door->SetActive(false);
+        const Handle<Doorman> doorman = door->AddComponent<Doorman>();
+        const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+        const auto open = MakeRef<AnimationClip>();
+        open->tracks = {{"Door", "active", Curve::Linear(0, 1, 1, 1)}, {"", "position.x", Curve::Linear(0, 1, 1, 1)}};
+        open->wrapMode = WrapMode::Loop;
+        player->AddClip(open, "open");
+        const Ref<ClipState> back = player->AddClip(MakeClip("position.x", 7, 7, WrapMode::Once), "back");
+        back->SetLayer(1);
+        back->speed = -1;
+        const Ref<ClipState> ending = player->AddClip(MakeClip("position.y", 0, 1, WrapMode::Once), "ending");
+        ending->SetLayer(2);
+        player->Play("open");
+        player->Play("ending");
+        ending->time = ending->Length();
+        doorman->task = [&] { c.change(*player); };
+        RunFrames(1);
+        EXPECT_TRUE(door->IsActiveSelf()) << c.name;
+        EXPECT_FALSE(doorman->task) << c.name;
+        EXPECT_EQ(back->IsEnabled(), c.isBackEnabled) << c.name;
+        EXPECT_EQ(ending->IsEnabled(), c.isEndingEnabled) << c.name;
+        EXPECT_EQ(ending->time > ending->Length(), c.isEndingEnabled) << c.name;
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(node->LocalPosition().x, 1) << c.name;
+        node->DestroyNow();
     }
 }
