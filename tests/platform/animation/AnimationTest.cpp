@@ -220,7 +220,7 @@ TEST(ClipPlayer, AStateFoundByAHintIsTheOneASearchFindsWhateverTheListBecame) {
     // Asked for every frame through a hint, after each change of the list: the state a search by name finds, or none.
     const Handle<ClipPlayer> player = Node::Create("Node")->AddComponent<ClipPlayer>();
     const auto add = [&](const char* name, int layer = 0) {
-        player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), name)->layer = layer;
+        player->AddClip(MakeClip("position.x", 0, 1, WrapMode::Loop), name)->SetLayer(layer);
     };
     add("a");
     add("b");
