@@ -238,13 +238,16 @@ std::string WithListStyleTypes(std::string_view css, SheetText holds) {
                 named = Strings::ToLower(part);
         }
         // A picture whose address holds a `;` or a `!`, which the library cuts the declaration at (a `;` outside
-        // quotes, a `!` anywhere), in quotes with its marks escaped, as `UrlAddress` reads them.
+        // quotes, a `!` anywhere), in quotes with its marks escaped, as `UrlAddress` reads them; and with its braces
+        // and stars escaped as `WithMarksKeptInStrings` wrote them, which the library ends a rule or begins a comment
+        // at, quotes or not.
         std::string address(picture);
         if (!picture.empty() && picture.find_first_of(";!") != std::string_view::npos) {
             address = "url(\"";
             const std::string decoded = *UrlAddress(picture);
             for (const char code : decoded)
-                address += code == '\\' || code == '"' || code == '!' || code == '\n'
+                address += code == '\\' || code == '"' || code == '!' || code == '\n' || code == '{' || code == '}' ||
+                                   code == '*'
                                ? fmt::format("\\{:x} ", static_cast<int>(code))
                                : std::string(1, code);
             address += "\")";

@@ -240,7 +240,7 @@ void WriteQuoteMarks(litehtml::element& root) {
 }
 
 std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
-    if (css.find('!') == std::string_view::npos)
+    if (css.find_first_of("!{}*\\") == std::string_view::npos)
         return std::string(css);
     std::string written;
     written.reserve(css.size());
@@ -264,9 +264,18 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
             at = next - 1;
             continue;
         }
-        if (quote != 0 && code == '\\' && at + 1 < css.size()) {
-            written += code;
-            written += css[++at];
+        if (code == '\\' && at + 1 < css.size()) {
+            // The library pairs quote marks and splits declarations without reading escapes: an escaped quote mark
+            // in a declaration, or an escaped `;` or brace outside its strings, is written as its code, which means
+            // the same to browsers, so that the library does not end a string or a declaration there that browsers
+            // go on reading (`--a: "\"; color: red; \""`, `color: blue\; color: red`).
+            const char escaped = css[++at];
+            const bool isMisread = escaped == '"' || escaped == '\'' ||
+                                   (quote == 0 && (escaped == ';' || escaped == '{' || escaped == '}'));
+            if (isMisread && isInDeclarations())
+                written += fmt::format("\\{:x} ", static_cast<int>(escaped));
+            else
+                (written += code) += escaped;
             continue;
         }
         if (quote == 0 && (code == '"' || code == '\'')) {
@@ -277,6 +286,13 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
             // Its escape, with the space that ends one. Only in a declaration's value, which the library cuts: a
             // selector's string (`[title="Hi!"]`) is read whole, and an escape there would no longer match.
             written += "\\21 ";
+            continue;
+        } else if (quote != 0 && isInDeclarations() &&
+                   (code == '{' || code == '}' ||
+                    (code == '*' && ((at > 0 && css[at - 1] == '/') || (at + 1 < css.size() && css[at + 1] == '/'))))) {
+            // So too a brace, which the library ends a sheet's rule at, and the star of a `/*` or `*/`, between
+            // which the library drops the sheet's text as a comment, strings or not.
+            written += fmt::format("\\{:x} ", static_cast<int>(code));
             continue;
         } else if (quote == 0 && code == '{') {
             // A block of rules, as a group of them under a condition holds, or else of declarations.

@@ -19,6 +19,10 @@ void WriteQuoteMarks(litehtml::element& root);
 /// A style sheet's text with each `!` inside a string written as its escape (`content: '!'` as `content: '\21 '`):
 /// the library cuts every declaration at its first `!`, which it takes for `!important`, so that a mark in a string
 /// and what follows it were lost. Those outside strings and comments are kept as they are, and so are those in a
-/// selector's string, which the library reads whole. A sheet holds rules; an element's `style` declarations alone.
+/// selector's string, which the library reads whole. So too, in declarations, a brace and the star of a `/*` or `*/`
+/// inside a string, an escaped quote mark, and an escaped `;` or brace outside strings: the library ends a sheet's rule
+/// at any brace, drops what lies between any `/*` and `*/`, and pairs quote marks and splits declarations without
+/// reading escapes, so a string ended early for it and let out what the page hid there. A sheet holds rules; an
+/// element's `style` declarations alone.
 enum class SheetText { Rules, Declarations };
 std::string WithMarksKeptInStrings(std::string_view css, SheetText holds = SheetText::Rules);

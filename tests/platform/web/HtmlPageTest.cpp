@@ -2298,7 +2298,8 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
                         {.picture =
                              [](const std::string& reference) {
                                  return reference == "bullet.png" || reference == "bul;let.png" ||
-                                                reference == "bul)let.png" || reference == "bul!let.png"
+                                                reference == "bul)let.png" || reference == "bul!let.png" ||
+                                                reference == "bul}let.png"
                                             ? BULLET
                                             : nullptr;
                              },
@@ -2344,6 +2345,7 @@ TEST(HtmlPage, AListsPictureOrShapeMarkerLiesBeforeItsTextAfterTheIndentAndMirro
              Case{"list-style: square url(\"bul!let.png\") !important", "<li>あ", 1, 30},
              Case{"list-style-image: url(\"bul)let.png\")", "<li>あ", 1, 30},
              Case{"list-style-image: url(\"bul\\29 let.png\")", "<li>あ", 1, 30},
+             Case{"list-style-image: url(\"bul}let.png\")", "<li>あ", 1, 30},
              // With no style, as with one.
              Case{"list-style: none url(bullet.png)", "<li>あ", 1, 30},
              Case{"list-style: none inside url(bullet.png)", "<li>あ", 30, 59},
@@ -2463,6 +2465,15 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
              Styled{"<style>@media screen { p { padding-left: -5px /* ; } p { color: red } */ } }</style><p>あ", "あ",
                     0, false},
              Styled{"<p style='padding-left: calc(-1px; color: red)'>あ", "あ", 0, false},
+             // Nor where the library, which reads no escapes and ends a sheet's rule at any brace and drops the
+             // text between any `/*` and `*/`, would end a string or a declaration that browsers go on reading.
+             Styled{R"(<p style='font-weight: bold; --x: "\"; color: red; \""'>あ)", "あ", 0, false},
+             Styled{R"(<p style='color: blue\; color: red'>あ)", "あ", 0, false},
+             Styled{R"(<style>p { --x: "a\"; color: red; \"" }</style><p>あ)", "あ", 0, false},
+             Styled{R"(<style>p { --x: "} p { color: red; " }</style><p>あ)", "あ", 0, false},
+             Styled{R"(<style>p { --x: "/*" } q { --y: "*/"; color: red }</style><p>あ)", "あ", 0, false},
+             Styled{R"(<style>ul { list-style-image: url("a}li{color:red;b.png") }</style><ul><li>あ</ul>)", "あ", 30,
+                    false},
              // Strings and comments as the page wrote them.
              Styled{R"(<style>p::before { content: "a;padding-left:-5px;b" }</style><p>あ)", "a;padding-left:-5px;bあ",
                     0, false},
@@ -2470,6 +2481,7 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
                     "x;list-style: cjk-decimal;あ", 0, false},
              Styled{R"(<style>p::before { content: "x;margin-inline: 3px;" }</style><p>あ)", "x;margin-inline: 3px;あ",
                     0, false},
+             Styled{R"(<style>p::before { content: "/*\"{}" }</style><p>あ)", "/*\"{}あ", 0, false},
              // What is outside them still read.
              Styled{"<p style='padding-inline: 10px /* the start */ 20px; text-align: end'>あ", "あ", 360, false},
              Styled{"<style>/* ; */ p { /* } */ padding-inline: 10px; padding-left: -1px; color: red }</style><p>あ",
