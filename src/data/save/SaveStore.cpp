@@ -74,9 +74,14 @@ Status SaveStore::Store() {
     // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
     // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
     // begun when the next one comes gives way to it, and a load finds the newest either way.
+    // Known only where the count moved by the write's own change alone: a refusal by the disk, within the call (a
+    // writer without a thread of its own) or on the writer's thread before the count is looked at, moves it once more
+    // and leaves the file as it was, which the next save then reads rather than taking these bytes for it.
+    const uint64_t before = Files::ChangesOf(SaveFile());
     Status stored = Files::Store(SaveFile(), *file, Files::Access::OwnerOnly);
-    if (stored)
-        m_Known = Known{*file, Files::ChangesOf(SaveFile())};
+    const uint64_t after = Files::ChangesOf(SaveFile());
+    if (stored && after == before + 1)
+        m_Known = Known{*file, after};
     else
         m_Known.reset();
     return stored;

@@ -169,6 +169,31 @@ TYPED_TEST(EverySave, ASaveKnowsTheFileThatItWroteUntilItChangesAndReadsItOnlyTh
     }
 }
 
+// A write that the disk refuses leaves the file as it was, here damaged: the next save must not take the record that
+// it handed over for what the file holds, and link the damaged file over the only good record. The refusal comes
+// within the write's own call here, as it does where the writer has no thread, or on the writer's thread before the
+// call looks at the count of changes.
+TYPED_TEST(EverySave, AWriteThatTheDiskRefusedIsNotTakenForTheFileAtTheNextSave) {
+    TypeParam save;
+    Mark(save) = 1;
+    ASSERT_TRUE(save.Save());
+    Mark(save) = 2;
+    ASSERT_TRUE(save.Save());
+    ASSERT_TRUE(Files::Write(this->main, Hex("0102")));
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        return !(path == this->main && step == Files::WriterStep::Sync);
+    });
+    for (const int mark : {3, 4}) {
+        Mark(save) = mark;
+        (void)save.Save();
+    }
+    Files::SetWriterHook({});
+    EXPECT_EQ(*Files::Read(this->main), Hex("0102")) << "the disk took a write that it was to refuse";
+    TypeParam backup;
+    ASSERT_TRUE(backup.Load(this->backup)) << "the damaged file became the backup";
+    EXPECT_EQ(Mark(backup), 1);
+}
+
 TYPED_TEST(EverySave, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSizeAndTheBackupKept) {
     ASSERT_TRUE(this->Store(1) && this->Store(2));
     ASSERT_TRUE(PlantSparse(this->main));
