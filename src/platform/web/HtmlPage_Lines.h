@@ -12,10 +12,19 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 /// The elements placed on this thread's layouts so far, of which each page keeps its own share
 /// (`HtmlPage::Placements`).
 inline thread_local size_t t_Placements = 0;
+
+/// Whether a block is being laid out on this thread where it may yet move, and whether a block inside it moved beside
+/// a float since (`LineBreaker::render`).
+struct Provisional {
+    bool isOn = false;
+    bool hasMoved = false;
+};
+inline thread_local Provisional t_Provisional;
 
 /// Whether the text of an element that lays out in this white space stays on one line.
 inline bool KeepsItsLine(litehtml::white_space space) {
@@ -161,17 +170,44 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
             const Directions& directions = m_Joints.TextDirections();
-            // Laid out first where it lay the last time that it had this room, so that blocks inside one another are
-            // each laid out again once, not once for every block around them that is.
-            const int guess = m_LastShift && m_LastShift->first == maxWidth ? m_LastShift->second : 0;
-            int width = LayOut(directions, x + guess, y, maxWidth, secondPass);
+            // Laid out first where it lay the last time that it had this room.
+            const bool isSaved = m_LastShift && m_LastShift->first == maxWidth;
+            const int guess = isSaved ? m_LastShift->second : 0;
+            // A block that may yet move and holds no float is laid out first as it would lie, and the blocks inside
+            // it that move beside a float only say so: it is laid out again once where it lies if any did, so that
+            // each block inside another is laid out a few times at most however deep it lies, not once more for
+            // every block around it that is. A block that cannot move lays out as it lies, and a paragraph of a
+            // right-to-left article as wide as its room lays out once. Laid out again, a block wider than the block
+            // around it may give the blocks inside it other room than it gave them the first time, as the library
+            // lays it out, and they lie as they would where that outer block had moved.
+            const bool isInside = t_Provisional.isOn;
+            const bool isProvisional = !isInside && !isSaved && MayMove(directions) && !HoldsAFloat();
+            int width = 0;
+            bool hasMovedInside = false;
+            if (isProvisional) {
+                const struct Around {
+                    Provisional kept = std::exchange(t_Provisional, {.isOn = true, .hasMoved = false});
+                    ~Around() { t_Provisional = kept; }
+                } around;
+                width = LayOut(directions, x + guess, y, maxWidth, secondPass);
+                hasMovedInside = t_Provisional.hasMoved;
+            } else {
+                width = LayOut(directions, x + guess, y, maxWidth, secondPass);
+            }
             // A block moved to the start of its room lays its lines out again there where a float beside it may
             // shorten them: the library laid them out beside the floats at its left, and they would lie over one.
             const int shift = ShiftToTheStart(directions, maxWidth);
-            if (shift != guess && shift > 0 && this->m_display != litehtml::display_table && MayMeetAFloat())
-                width = LayOut(directions, x + shift, y, maxWidth, secondPass);
-            else
+            const bool movesBesideAFloat =
+                shift != guess && shift > 0 && this->m_display != litehtml::display_table && IsBesideAFloat();
+            if (isInside && movesBesideAFloat) {
+                // The provisional block around it lays it out again where it lies.
+                t_Provisional.hasMoved = true;
                 this->m_pos.x += shift - guess;
+            } else if ((movesBesideAFloat && !HoldsAFloat()) || hasMovedInside) {
+                width = LayOut(directions, x + shift, y, maxWidth, secondPass);
+            } else {
+                this->m_pos.x += shift - guess;
+            }
             m_LastShift.emplace(maxWidth, shift);
             return width;
         } else {
@@ -394,12 +430,28 @@ private:
         return std::max(0, room - this->width());
     }
 
-    /// Whether a float placed before it reaches down past its top, so that it may lie beside its lines, and none lies
-    /// inside it: the library would take such a float for another if the box were laid out again.
-    bool MayMeetAFloat() const {
+    /// Whether it may lie away from the left of its room (`ShiftToTheStart`): a block of a right-to-left block with a
+    /// width or a greatest width of its own. A table moves without being laid out again.
+    bool MayMove(const Directions& directions) const {
+        const litehtml::style_display display = this->m_display;
         const litehtml::element::ptr parent = this->parent();
-        if (!parent || parent->get_floats_height() <= this->m_pos.y - this->content_margins_top())
-            return false;
+        return (display == litehtml::display_block || display == litehtml::display_list_item) &&
+               this->m_float == litehtml::float_none &&
+               this->m_el_position != litehtml::element_position_absolute &&
+               this->m_el_position != litehtml::element_position_fixed && parent &&
+               directions.IsRightToLeft(parent.get()) &&
+               (!this->m_css_width.is_predefined() || !this->m_css_max_width.is_predefined());
+    }
+
+    /// Whether a float placed before it reaches down past its top, so that it may lie beside its lines.
+    bool IsBesideAFloat() const {
+        const litehtml::element::ptr parent = this->parent();
+        return parent && parent->get_floats_height() > this->m_pos.y - this->content_margins_top();
+    }
+
+    /// Whether a float lies inside it: the library would take such a float for another if the box were laid out
+    /// again.
+    bool HoldsAFloat() const {
         std::vector<const litehtml::element*> inside{this};
         while (!inside.empty()) {
             const litehtml::element* const at = inside.back();
@@ -407,11 +459,11 @@ private:
             for (int i = 0; i < static_cast<int>(at->get_children_count()); ++i) {
                 const litehtml::element::ptr child = at->get_child(i);
                 if (child->get_float() != litehtml::float_none)
-                    return false;
+                    return true;
                 inside.push_back(child.get());
             }
         }
-        return true;
+        return false;
     }
 
     /// Its sides named by start and end put on its left and right as its direction sets them (`ReadInlineSides`).

@@ -2550,21 +2550,28 @@ TEST(HtmlPage, RightToLeftParagraphsOfManyRunsLongLinesAndDeepNestingCostWhatThe
             }
         }
     }
-    // Blocks narrower than their room inside one another beside a float, each laid out again at its place a few
-    // times, not once for every block around it that is; the innermost one's text beside the float.
-    const auto nestedBeside = [](int depth) {
-        std::string blocks;
-        for (int level = 0; level < depth; ++level)
-            blocks += fmt::format("<div style='width: {}px'>", 300 - 5 * level);
+    // Blocks narrower than their room inside one another beside a float, each laid out a few times however deep it
+    // lies, not once more for every block around it: double the depth costs less than three times the placements, up
+    // to the page's cap on nesting. The innermost one's text drawn as one run with the float's text on its line, where
+    // the outermost moves too and where it fills its room (a greatest width past it) and only those inside it move.
+    const auto nestedBeside = [](int depth, std::string_view outermost) {
+        std::string blocks = fmt::format("<div style='{}'>", outermost);
+        for (int level = 1; level < depth; ++level)
+            blocks += fmt::format("<div style='width: {}px'>", 300 - level);
         return Plain(fmt::format("<div dir=rtl><div style='float: right; width: 20px; height: 2000px'>浮</div>{}段{}"
                                  "</div>",
                                  blocks, Repeated("</div>", depth)));
     };
-    const HtmlPage shallow = nestedBeside(8);
-    const HtmlPage deeper = nestedBeside(16);
-    EXPECT_LT(deeper.Placements(), shallow.Placements() * 5);
-    // Drawn as one run with the float's text on its line.
-    EXPECT_EQ(ItemOf(deeper, "段浮").place.x, 360);
+    for (const std::string_view outermost : {"width: 300px", "max-width: 500px"}) {
+        size_t shallower = 0;
+        for (const int depth : {16, 32, 64, 125, 250}) {
+            const HtmlPage page = nestedBeside(depth, outermost);
+            if (shallower > 0)
+                EXPECT_LT(page.Placements(), shallower * 3) << outermost << " " << depth;
+            shallower = page.Placements();
+            EXPECT_EQ(ItemOf(page, "段浮").place.x, 360) << outermost << " " << depth;
+        }
+    }
     // Isolates nested past what the algorithm counts, each with its word.
     std::string nested;
     for (int depth = 0; depth < 250; ++depth)
@@ -2606,3 +2613,4 @@ TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRule
     const HtmlPage inline_ = Plain("<p style=\"color: red !important\">あ");
     EXPECT_EQ(ItemOf(inline_, "あ").color, Color::FromBytes(255, 0, 0));
 }
+
