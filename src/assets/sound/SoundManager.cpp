@@ -212,8 +212,15 @@ SoundManager::CueAddress SoundManager::AddressOf(eCharaNamedType namedType, eSou
 // Cue sheets
 
 bool SoundManager::LoadCueSheet(const std::string& cueSheet, std::string cbkFile, std::string wbkFile) {
-    if (cueSheet.empty() || Contains(m_CueSheets, cueSheet))
+    if (cueSheet.empty())
         return false;
+    if (Contains(m_CueSheets, cueSheet)) {
+        // A sheet whose bank was still being read ahead was taken as loaded, and its bank failed to open in a later
+        // frame: the engine has dropped it, so it is loaded again, as a sheet whose opening failed at once would be.
+        if (AudioEngine::Get().HasCueSheet(cueSheet))
+            return false;
+        RemoveFirst(m_CueSheets, cueSheet);
+    }
     if (cbkFile.empty() && wbkFile.empty() && m_Tables) {
         const SoundCueSheetDB_Param& row = SoundCueSheetDB_Ext::GetParam(m_Tables->cueSheets, cueSheet);
         cbkFile = row.m_CBK;
@@ -275,6 +282,10 @@ eLoadStatus SoundManager::GetCueSheetLoadStatus(const std::string& cueSheet) con
     if (audio.IsAdding(cueSheet))
         return eLoadStatus::Loading;
     return audio.HasCueSheet(cueSheet) ? eLoadStatus::Loaded : eLoadStatus::None;
+}
+
+std::string SoundManager::GetCueSheetFailure(const std::string& cueSheet) const {
+    return AudioEngine::Get().CueSheetFailure(cueSheet);
 }
 
 eLoadStatus SoundManager::GetCueSheetLoadStatus(eSoundCueSheetDB id) const {

@@ -50,6 +50,8 @@ public:
     std::optional<eSoundVoiceListDB> FindVoiceID(const std::string& cueName) const;
 
     /// False also when the sheet is registered already. Without file names, those of the cue-sheet table are used.
+    /// A sheet whose bank failed to open in a frame after its loading (`IsLoadingCueSheets`) is not loaded, and is
+    /// loaded again here.
     bool LoadCueSheet(const std::string& cueSheet, std::string cbkFile = {}, std::string wbkFile = {});
     bool LoadCueSheet(eSoundCueSheetDB id);
     bool UnloadCueSheet(const std::string& cueSheet);
@@ -67,6 +69,8 @@ public:
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(const std::string& cueSheet) const;
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(eSoundCueSheetDB id) const;
     SoundDefine::eLoadStatus GetVoiceCueSheetLoadStatus(eCharaNamedType namedType) const;
+    /// Why the sheet's bank failed to open at its last loading, within it or in a later frame; empty otherwise.
+    std::string GetCueSheetFailure(const std::string& cueSheet) const;
     /// The number of takes of a cue; 0 when it is unknown.
     int GetWaveNum(const std::string& cueSheet, const std::string& cueName) const;
     int GetWaveNum(eCharaNamedType namedType, const std::string& cueName) const;

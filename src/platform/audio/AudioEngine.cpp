@@ -94,6 +94,7 @@ void AudioEngine::Reset() {
     m_Mixer.Reset();
     m_CueSheets.clear();
     m_Adding.clear();
+    m_Failures.clear();
     // A read-ahead still running ends on its worker, which alone holds it then.
     m_BanksAhead.clear();
     m_Turns.clear();
@@ -181,6 +182,7 @@ std::shared_ptr<const SoundBank> AudioEngine::TakeReadAhead(const BankKey& files
 bool AudioEngine::AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath) {
     const BankKey files{Locate(bankPath), Locate(wavePath)};
     m_Adding.erase(name);
+    m_Failures.erase(name);
     if (std::shared_ptr<const SoundBank> bank = TakeReadAhead(files)) {
         m_CueSheets[name] = std::move(bank);
         return true;
@@ -201,10 +203,16 @@ bool AudioEngine::OpenCueSheet(const std::string& name, const BankKey& files) {
     Result<SoundBank> bank = SoundBank::Open(files.first, files.second);
     if (!bank) {
         Log::Warning("Cue sheet {}: {}", name, bank.Error());
+        m_Failures[name] = bank.Error();
         return false;
     }
     m_CueSheets[name] = std::make_shared<const SoundBank>(std::move(*bank));
     return true;
+}
+
+std::string AudioEngine::CueSheetFailure(const std::string& name) const {
+    const auto failure = m_Failures.find(name);
+    return failure == m_Failures.end() ? std::string() : failure->second;
 }
 
 void AudioEngine::AddReadSheets() {
@@ -228,6 +236,7 @@ void AudioEngine::AddReadSheets() {
 
 void AudioEngine::RemoveCueSheet(const std::string& name) {
     m_Adding.erase(name);
+    m_Failures.erase(name);
     if (m_CueSheets.erase(name) == 0)
         return;
     m_Mixer.StopIf([&](const PlaybackRequest& request) { return request.cueSheet == name; });

@@ -75,6 +75,9 @@ public:
     /// Whether a sheet waits for its bank's read-ahead.
     bool IsAddingSheets() const { return !m_Adding.empty(); }
     bool IsAdding(const std::string& name) const { return m_Adding.contains(name); }
+    /// Why the last opening of this sheet's bank failed, within its adding or in a later frame; empty once it opened,
+    /// and for a sheet removed or never added.
+    std::string CueSheetFailure(const std::string& name) const;
     /// A sheet still waiting for its read-ahead has its bank opened first.
     const Cue* FindCue(const std::string& cueSheet, const std::string& cueName);
 
@@ -122,6 +125,8 @@ private:
         double since = 0;
     };
     std::map<std::string, Adding> m_Adding;
+    /// By sheet: why its bank's last opening failed.
+    std::map<std::string, std::string> m_Failures;
     /// How often each cue has been played: its takes come in turn, which leaves the game's random source alone.
     std::map<std::string, size_t> m_Turns;
     std::vector<std::string> m_StartedCues;

@@ -2,7 +2,12 @@
 #include "assets/sound/SoundFrameController.h"
 #include "assets/sound/SoundSeRequest.h"
 #include "data/save/LocalSaveData.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/device/Device.h"
+#include "support/RealThreads.h"
+
+#include <latch>
+#include <semaphore>
 
 using SoundDefine::eCategory;
 using SoundDefine::eLoadStatus;
@@ -104,6 +109,60 @@ TEST_F(SoundManagerTest, SheetsLoadOnceAndOnlyFromTheirFolder) {
     EXPECT_TRUE(sound.PlayVOICE(Person(0), HELLO));
     EXPECT_TRUE(sound.UnloadVoiceCueSheet(Person(0)));
     EXPECT_EQ(sound.GetVoiceCueSheetLoadStatus(Person(0)), eLoadStatus::None);
+}
+
+// In real time a sheet whose bank is still being read ahead is taken as loaded and added in a later frame. If its
+// bank then fails to open, the sheet is not loaded: its cues play nothing, the failure is told to whoever asks, and
+// once its files are mended (say by a download) it loads again.
+TEST_F(SoundManagerTest, ASheetWhoseBankFailsToOpenInALaterFrameIsNotLoadedAndLoadsOnceMended) {
+    constexpr auto TUNE = eSoundSeListDB::SYS_DECISION_2;
+    cueSheets.m_Params.push_back({"Late", "Late.cbk", "Late.wbk"});
+    seList.m_Params.push_back({TUNE, "tune", static_cast<eSoundCueSheetDB>(1)});
+    // Both workers busy, as with bundles asked for before, while the banks are read ahead; "Late" is not there yet.
+    const auto release = std::make_shared<std::counting_semaphore<2>>(0);
+    const auto busy = std::make_shared<std::latch>(2);
+    AssetBundle::SetLockstep(false);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(AssetBundle::RunOnOpeners([busy, release] {
+            busy->count_down();
+            release->acquire();
+        }));
+    }
+    busy->wait();
+    GiveTables();
+    AssetBundle::SetLockstep(true);
+    AudioEngine& audio = AudioEngine::Get();
+    {
+        const CapturedLog log;
+        audio.OpenDevice();
+    }
+    ASSERT_TRUE(audio.IsRealTime());
+
+    EXPECT_TRUE(sound.LoadCueSheet("Late"));
+    EXPECT_TRUE(sound.IsLoadingCueSheets());
+    EXPECT_EQ(sound.GetCueSheetLoadStatus("Late"), eLoadStatus::Loading);
+    release->release(2);
+    ASSERT_TRUE(WaitInTime([&] { return !audio.IsReadingAhead(); }));
+    {
+        const CapturedLog log;
+        Pass(0);
+        EXPECT_TRUE(log.Has("Cue sheet Late: ")) << log.Text();
+    }
+    EXPECT_FALSE(sound.IsLoadingCueSheets());
+    EXPECT_EQ(sound.GetCueSheetLoadStatus("Late"), eLoadStatus::None);
+    const std::string bank = sound.GenLoadPath("Late.cbk");
+    EXPECT_EQ(sound.GetCueSheetFailure("Late"), bank + " cannot be opened");
+    EXPECT_FALSE(sound.PlaySE(TUNE));
+    EXPECT_EQ(sound.GetWaveNum("Late", "tune"), 0);
+
+    Install("Late", {{"tune", "SE", 0.25f}});
+    EXPECT_TRUE(sound.LoadCueSheet("Late"));
+    EXPECT_EQ(sound.GetCueSheetLoadStatus("Late"), eLoadStatus::Loaded);
+    EXPECT_EQ(sound.GetCueSheetFailure("Late"), "");
+    EXPECT_FALSE(sound.LoadCueSheet("Late")) << "loaded twice";
+    EXPECT_TRUE(sound.PlaySE(TUNE));
+    EXPECT_NEAR(LevelAfter(0.1), 0.25f, NEAR);
+    audio.CloseDevice();
 }
 
 TEST_F(SoundManagerTest, TheEffectListEndsAtItsFirstDuplicate) {
