@@ -291,8 +291,10 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
         } else if (quote != 0 && (code == '\n' || code == '\f')) {
             // Browsers end a string at a line's end that no `\` escapes, the library only at its closing mark: that
             // mark, written there, ends it for both, so that the next quote mark begins a string for the library too
-            // and not ends one (`--a: "a⏎" ; color: red; "`). The string the page left open is read as closed.
-            written += quote;
+            // and not ends one (`--a: "a⏎" ; color: red; "`). The string the page left open is read as closed. Not in
+            // a selector, which browsers drop whole for it and the library would read, closed (`a[title="x⏎], p`).
+            if (isInDeclarations())
+                written += quote;
             quote = 0;
         } else if (quote != 0 && code == quote) {
             quote = 0;

@@ -2477,6 +2477,7 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
              Styled{"<p style='--x: \"a\n\" ; color: red; \"'>あ", "あ", 0, false},
              Styled{"<p style='--x: \"a\f\" ; color: red; \"'>あ", "あ", 0, false},
              Styled{R"(<style>a[title="}p{color:red}"] { }</style><p>あ)", "あ", 0, false},
+             Styled{"<style>a[title=\"x\n] , p { color: red }</style><p>あ", "あ", 0, false},
              Styled{"<style>p { --x: \"a\n\" ; color: red; --z: \" }</style><p>あ", "あ", 0, false},
              Styled{R"(<style>p::before { content: "a\!b" }</style><p>あ)", "a!bあ", 0, false},
              Styled{R"(<style>p::before { content: "a\}b\{c" }</style><p>あ)", "a}b{cあ", 0, false},
