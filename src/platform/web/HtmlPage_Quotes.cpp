@@ -240,7 +240,8 @@ void WriteQuoteMarks(litehtml::element& root) {
 }
 
 std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
-    if (css.find_first_of("!{}*\\") == std::string_view::npos)
+    using namespace std::string_view_literals;
+    if (css.find_first_of("!{}*\\\n\f\0"sv) == std::string_view::npos)
         return std::string(css);
     std::string written;
     written.reserve(css.size());
@@ -252,6 +253,11 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
     const auto isInDeclarations = [&] { return blocks.empty() ? holds == SheetText::Declarations : blocks.back(); };
     for (size_t at = 0; at < css.size(); ++at) {
         const char code = css[at];
+        if (code == '\0') {
+            // As browsers read a NUL, anywhere: the library would end the sheet's text at it.
+            written += "\uFFFD";
+            continue;
+        }
         if (quote == 0 && code == '/' && at + 1 < css.size() && css[at + 1] == '*') {
             // A comment, which may hold a quote mark of its own.
             const size_t end = std::min(css.find("*/", at + 2), css.size());
@@ -269,9 +275,11 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
             // in a declaration, or an escaped `;` or brace outside its strings, is written as its code, which means
             // the same to browsers, so that the library does not end a string or a declaration there that browsers
             // go on reading (`--a: "\"; color: red; \""`, `color: blue\; color: red`).
+            // So too an escaped brace or `!` in a string, which the library ends a rule or cuts a declaration at there
+            // as well (`content: "\}"`, `content: "\!"`).
             const char escaped = css[++at];
-            const bool isMisread = escaped == '"' || escaped == '\'' ||
-                                   (quote == 0 && (escaped == ';' || escaped == '{' || escaped == '}'));
+            const bool isMisread = escaped == '"' || escaped == '\'' || escaped == '{' || escaped == '}' ||
+                                   (quote == 0 && escaped == ';') || (quote != 0 && escaped == '!');
             if (isMisread && isInDeclarations())
                 written += fmt::format("\\{:x} ", static_cast<int>(escaped));
             else
@@ -280,7 +288,15 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
         }
         if (quote == 0 && (code == '"' || code == '\'')) {
             quote = code;
-        } else if (quote != 0 && (code == quote || code == '\n')) {
+        } else if (quote != 0 && (code == '\n' || code == '\f')) {
+            // Browsers end a string at a line's end that no `\` escapes, the library only at its closing mark: that
+            // mark, written there, ends it for both, so that the next quote mark begins a string for the library too
+            // and not ends one (`--a: "a⏎" ; color: red; "`). The string the page left open is read as closed. Not in
+            // a selector, which browsers drop whole for it and the library would read, closed (`a[title="x⏎], p`).
+            if (isInDeclarations())
+                written += quote;
+            quote = 0;
+        } else if (quote != 0 && code == quote) {
             quote = 0;
         } else if (quote != 0 && code == '!' && isInDeclarations()) {
             // Its escape, with the space that ends one. Only in a declaration's value, which the library cuts: a
@@ -292,6 +308,12 @@ std::string WithMarksKeptInStrings(std::string_view css, SheetText holds) {
                     (code == '*' && ((at > 0 && css[at - 1] == '/') || (at + 1 < css.size() && css[at + 1] == '/'))))) {
             // So too a brace, which the library ends a sheet's rule at, and the star of a `/*` or `*/`, between
             // which the library drops the sheet's text as a comment, strings or not.
+            written += fmt::format("\\{:x} ", static_cast<int>(code));
+            continue;
+        } else if (quote != 0 && (code == '{' || code == '}')) {
+            // A brace in a selector's string (`a[title="}"]`), which the library ends the selector or the rule at too,
+            // and would read what follows it as a rule of the page's: written as its escape, which the library then
+            // matches as written, so that the rule is lost to it rather than another read.
             written += fmt::format("\\{:x} ", static_cast<int>(code));
             continue;
         } else if (quote == 0 && code == '{') {

@@ -22,7 +22,8 @@ void WriteQuoteMarks(litehtml::element& root);
 /// selector's string, which the library reads whole. So too, in declarations, a brace and the star of a `/*` or `*/`
 /// inside a string, an escaped quote mark, and an escaped `;` or brace outside strings: the library ends a sheet's rule
 /// at any brace, drops what lies between any `/*` and `*/`, and pairs quote marks and splits declarations without
-/// reading escapes, so a string ended early for it and let out what the page hid there. A sheet holds rules; an
-/// element's `style` declarations alone.
+/// reading escapes, so a string ended early for it and let out what the page hid there. Also an escaped brace or `!`
+/// in a declaration's string, a brace in a selector's string, a closing mark at a line's end that ends a string for
+/// browsers, and a NUL as U+FFFD. A sheet holds rules; an element's `style` declarations alone.
 enum class SheetText { Rules, Declarations };
 std::string WithMarksKeptInStrings(std::string_view css, SheetText holds = SheetText::Rules);

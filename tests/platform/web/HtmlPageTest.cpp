@@ -2474,6 +2474,13 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
              Styled{R"(<style>p { --x: "/*" } q { --y: "*/"; color: red }</style><p>あ)", "あ", 0, false},
              Styled{R"(<style>ul { list-style-image: url("a}li{color:red;b.png") }</style><ul><li>あ</ul>)", "あ", 30,
                     false},
+             Styled{"<p style='--x: \"a\n\" ; color: red; \"'>あ", "あ", 0, false},
+             Styled{"<p style='--x: \"a\f\" ; color: red; \"'>あ", "あ", 0, false},
+             Styled{R"(<style>a[title="}p{color:red}"] { }</style><p>あ)", "あ", 0, false},
+             Styled{"<style>a[title=\"x\n] , p { color: red }</style><p>あ", "あ", 0, false},
+             Styled{"<style>p { --x: \"a\n\" ; color: red; --z: \" }</style><p>あ", "あ", 0, false},
+             Styled{R"(<style>p::before { content: "a\!b" }</style><p>あ)", "a!bあ", 0, false},
+             Styled{R"(<style>p::before { content: "a\}b\{c" }</style><p>あ)", "a}b{cあ", 0, false},
              // Strings and comments as the page wrote them.
              Styled{R"(<style>p::before { content: "a;padding-left:-5px;b" }</style><p>あ)", "a;padding-left:-5px;bあ",
                     0, false},
@@ -2497,6 +2504,15 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
         EXPECT_EQ(drawn.text, text) << html;
         EXPECT_EQ(drawn.place.x, left) << html;
         EXPECT_EQ(drawn.color == Color::FromBytes(255, 0, 0), isRed) << html;
+    }
+    // A sheet that no page's parser has read, which may hold a NUL: browsers read it as U+FFFD.
+    {
+        using namespace std::string_literals;
+        const std::string sheet = "p::before { content: \"a\0b\" } p { color: red }"s;
+        const HtmlPage imported(R"(<link rel="stylesheet" href="a.css"><p>あ)", {400, 600},
+                                {.picture = NO_SOURCES.picture,
+                                 .styleSheet = [sheet](const std::string&) { return sheet; }});
+        EXPECT_EQ(ItemOf(imported, "a\uFFFDbあ").color, Color::FromBytes(255, 0, 0));
     }
     // Read once, however the text is written: 64 KiB of declarations that no `;` ends, in blocks that no brace
     // closes, or of strings and comments that hold the names, read about as many characters as they hold. The
