@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <limits>
+#include <ranges>
 #include <unordered_map>
 
 #include "platform/render/DrawTally.h"
@@ -181,15 +182,16 @@ struct GlyphEntry {
 ///   it is given what the frame's budget has left as the frame ends, after the texts that waited for words that they
 ///   do not show yet. So a text that changed, or a page first shown, waits for none of them, which in a drag would
 ///   ask anew at every size for as long as the drag lasts; and those come once the others are drawn.
-/// - But where the frames have given those next to none (less than an eighth of the budget, all of them together) for
-///   Text::STARVED_FRAMES running, one that has waited that long at its pass (a served text that changes every frame
-///   to about as many new glyphs as the budget draws would leave them that for as long as it changes) takes its turn
-///   as a text that begins to wait then: behind those that wait already, ahead of the changes that come after it. It
-///   still takes nothing as it is drawn, and has what it holds as the frame ends. A new pass (a drag's next size) puts
-///   it last again. Turns last Text::STALE_FRAMES - 1 frames; then those still waiting go last for a frame, and take
-///   their turn again after it if it left them next to none: so a text that changes every frame still shows each new
-///   text within STALE_FRAMES, where it went on showing one three or four frames old for as long as their turns took.
-///   What one draws in its own turn does not count as what the frames gave them.
+/// - But one that has waited Text::STARVED_FRAMES frames at its pass takes its turn as a text that begins to wait
+///   then: behind those that wait already, ahead of the changes that come after it (a served text that changes every
+///   frame to about as many new glyphs as the budget draws would otherwise leave it stretched for as long as it
+///   changes). It still takes nothing as it is drawn, and has what it holds as the frame ends. A new pass (a drag's
+///   next size) puts it last again. Its turn ends in the frame in which a change that waits behind it, or is laid out
+///   anew and so joins behind it, has shown its old words for Text::STALE_FRAMES frames: that frame is the change's,
+///   none takes a turn in it, and they take their turns again after it. So the changing text's own wait ends the
+///   turns, whatever it lacks: it shows each new text within STALE_FRAMES, and the titles have every frame that it
+///   leaves them, where a count of what the frames gave them had a changer that left them a little more than the
+///   count keep them stretched for a hundred frames.
 /// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
 ///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
 ///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
@@ -211,14 +213,17 @@ public:
     using LayoutOf = uint64_t (*)(const Text&);
     /// Whether the text shows its words already, and asks for glyphs only as the window or the atlas changed.
     using IsRedrawnOnly = bool (*)(const Text&);
+    /// The frame in which the text's words changed while it went on showing the old ones, if they did.
+    using ChangedIn = std::optional<uint64_t> (*)(const Text&);
 
     void BeginFrame(uint64_t frame) {
         TurnQueue::BeginFrame(frame);
         m_IsHeld = false;
     }
     /// How much of the atlas's work the text may have done now, `left` being what the frame's budget has.
-    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly) {
-        Hold(layoutOf, isRedrawnOnly, left);
+    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly,
+                  ChangedIn changedIn) {
+        Hold(layoutOf, isRedrawnOnly, changedIn, left);
         if (isRedrawnOnly(*text))
             return 0;
         GlyphEntry* entry = Find(text);
@@ -236,14 +241,10 @@ public:
     void Wait(const Handle<Text>& text, uint64_t layout, int64_t lack, bool isLast,
               std::optional<int64_t> asked = std::nullopt) {
         GlyphEntry& entry = Join(text);
-        // One that shows its words already counts the frames since it began to wait at its pass, and those since
-        // any like it was given glyphs.
+        // One that shows its words already counts the frames since it began to wait at its pass.
         if (!isLast || !entry.isLast || asked || entry.since == 0) {
             entry.since = m_Frame;
             entry.hasTurn = false;
-        } else if (lack < entry.lack && !entry.hasTurn) {
-            // What one drew in its own turn is not what the frames left them.
-            Give(entry.lack - lack);
         }
         // One that has its turn takes what it holds as the frame ends.
         if (!entry.hasTurn)
@@ -272,40 +273,48 @@ private:
     static bool IsLast(const GlyphEntry& entry) { return entry.isLast && !entry.hasTurn; }
     /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it,
     /// from what the atlas's budget has for the frame then.
-    void Hold(LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly, int64_t budget) {
+    void Hold(LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly, ChangedIn changedIn, int64_t budget) {
         if (std::exchange(m_IsHeld, true))
             return;
+        std::erase_if(m_Texts, [](const GlyphEntry& entry) { return !entry.text; });
         const auto isChanged = [&](const GlyphEntry& entry) { return layoutOf(*entry.text) != entry.layout; };
-        std::erase_if(m_Texts, [&](const GlyphEntry& entry) {
-            return !entry.text || (entry.asked >= Text::FEW_GLYPHS && isChanged(entry));
+        const auto isRelaid = [&](const GlyphEntry& entry) {
+            return entry.asked >= Text::FEW_GLYPHS && isChanged(entry);
+        };
+        // A turn ends in the frame in which a change that waits behind it (or is laid out anew, and so joins behind
+        // it) has shown its old words for STALE_FRAMES frames, counting the one in which its words changed (the last
+        // frame, for a change made between frames): that frame is the change's, and so it shows its new words within
+        // STALE_FRAMES whatever the turns had left it. None takes a turn then either.
+        const auto isDue = [&](const GlyphEntry& entry) {
+            const std::optional<uint64_t> since = changedIn(*entry.text);
+            return since && m_Frame >= *since + Text::STALE_FRAMES;
+        };
+        bool isDueBehind = std::ranges::any_of(m_Texts, [&](const GlyphEntry& entry) {
+            return isRelaid(entry) && isDue(entry);
         });
-        // Turns taken for STALE_FRAMES - 1 frames running end: those still waiting go last for a frame, and take
-        // their turn again after it if it leaves them next to none. A text that changes every frame goes behind them,
-        // and would otherwise show what it showed past its STALE_FRAMES for as long as their glyphs take.
-        const bool turnsEnd = m_TurnsSince && m_Frame >= *m_TurnsSince + Text::STALE_FRAMES - 1;
+        const bool turnsBegin = !isDueBehind;
+        for (GlyphEntry& entry : std::views::reverse(m_Texts)) {
+            if (entry.hasTurn && isDueBehind) {
+                entry.hasTurn = false;
+                // It may take its turn again in the next frame, as the turn began STARVED_FRAMES after it at the
+                // least.
+                entry.since = m_Frame + 1 - Text::STARVED_FRAMES;
+            }
+            isDueBehind = isDueBehind || isDue(entry);
+        }
+        std::erase_if(m_Texts, isRelaid);
         // Those that take their turn now go behind every text that waits already.
         std::vector<GlyphEntry> turns;
         std::erase_if(m_Texts, [&](GlyphEntry& entry) {
             if (isChanged(entry))
                 entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
             entry.isLast = isRedrawnOnly(*entry.text);
-            if (turnsEnd && entry.hasTurn) {
-                entry.hasTurn = false;
-                // Never below its first frame of waiting, as the turn began STARVED_FRAMES after it at the least.
-                entry.since = m_Frame + 1 - Text::STARVED_FRAMES;
-            }
-            // None takes a turn in the frame that the turns leave to the changes.
-            if (turnsEnd || !entry.isLast || entry.hasTurn ||
-                m_Frame < std::max(entry.since, m_LastsGivenIn) + Text::STARVED_FRAMES)
+            if (!turnsBegin || !entry.isLast || entry.hasTurn || m_Frame < entry.since + Text::STARVED_FRAMES)
                 return false;
             entry.hasTurn = true;
             turns.push_back(std::move(entry));
             return true;
         });
-        if (turnsEnd || std::ranges::none_of(m_Texts, &GlyphEntry::hasTurn))
-            m_TurnsSince.reset();
-        if (!turns.empty() && !m_TurnsSince)
-            m_TurnsSince = m_Frame;
         std::ranges::move(turns, std::back_inserter(m_Texts));
         int64_t few = budget / 2;
         int64_t held = 0;
@@ -323,25 +332,7 @@ private:
         }
     }
 
-    /// What the frame that runs gave those that show their words already: a frame that gives them less than
-    /// STARVING_SHARE counts as one that gave them none, since a changing text that leaves them a few glyphs a frame
-    /// (one lacking 250 of the 256) would otherwise keep them stretched for a second and more.
-    void Give(int64_t work) {
-        if (std::exchange(m_GivenFrame, m_Frame) != m_Frame)
-            m_Given = 0;
-        m_Given += work;
-        if (m_Given >= STARVING_SHARE)
-            m_LastsGivenIn = m_Frame;
-    }
-    static constexpr int64_t STARVING_SHARE = GlyphAtlas::FRAME_GLYPHS / 8;
-
     bool m_IsHeld = false;
-    /// The first frame of the turns that those that show their words already take now, if they take any.
-    std::optional<uint64_t> m_TurnsSince;
-    /// The last frame that gave those that show their words already STARVING_SHARE or more.
-    uint64_t m_LastsGivenIn = 0;
-    uint64_t m_GivenFrame = 0;
-    int64_t m_Given = 0;
 };
 
 /// What the frame that runs has laid out, for its budget, and the texts that wait. Outside a frame, as a screenshot
@@ -640,8 +631,9 @@ int64_t Text::GlyphAllowance() {
     // drag through many sizes would draw all of them again in every frame: its glyphs take what the frame leaves.
     if (!s_Frame->isRunning || (IsShortOwnText() && !IsRedrawnOnly()))
         return std::numeric_limits<int64_t>::max();
-    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().WorkLeft(), &LayoutNow,
-                                 [](const Text& text) { return text.IsRedrawnOnly(); });
+    return s_Frame->glyphs.Admit(
+        this, GlyphAtlas::Get().WorkLeft(), &LayoutNow, [](const Text& text) { return text.IsRedrawnOnly(); },
+        [](const Text& text) { return text.m_ChangedIn; });
 }
 
 Text::GlyphPass Text::PassNow() {

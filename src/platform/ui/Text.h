@@ -27,10 +27,10 @@ public:
     /// drawn or found room for: past them, it shows its new text, in part if it must. A larger lack of glyphs takes
     /// the frames that the glyphs ahead of it take.
     static constexpr uint64_t STALE_FRAMES = 3;
-    /// The frames that may give next to no glyphs (less than an eighth of the budget) to the texts that wait only as
-    /// the window or the atlas's fit changed before one of them takes its turn ahead of the changes that come after it:
-    /// more than the frames that a fit or a growth of the atlas, or a change drawn within STALE_FRAMES, may take the
-    /// budget for, and no more than a few.
+    /// The frames that a text that waits only as the window or the atlas's fit changed waits at one size behind the
+    /// texts that wait to show their words before it takes turns ahead of the changes that come after it: more than
+    /// the frames that a fit or a growth of the atlas, or a change drawn within STALE_FRAMES, may take the budget for,
+    /// and no more than a few.
     static constexpr uint64_t STARVED_FRAMES = 4;
 
     Text();

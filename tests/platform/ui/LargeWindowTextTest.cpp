@@ -332,13 +332,14 @@ TEST(LargeWindowText, ATextWaitingAtTheWindowsNewScaleTakesWhatTheFrameLeaves) {
 
 // A text of the game's own that only the window changed takes what the frames leave, after the texts that wait to
 // show their words; but a served text that changes every frame to as many new glyphs as the budget draws leaves
-// nothing, and before, the text drew its old mesh stretched for as long as that went on. Once the frames have left it
-// nothing for Text::STARVED_FRAMES, it takes its turn behind those that waited then, ahead of the changes that come
-// after, for STALE_FRAMES - 1 frames at a time with a frame for the changes between, so that the changing text still
-// shows each new text within STALE_FRAMES: made sharp within the frames that its own glyphs take at the budget, those
-// between and those. A frame that leaves it a few glyphs counts as one that leaves none: beside a text lacking 250 a
-// frame, it was not sharp in 60 frames. And before its turns were cut short, the changing text beside it showed a text
-// three frames old, and beside four titles four frames old, again and again for as long as their turns took.
+// nothing, and before, the text drew its old mesh stretched for as long as that went on. Once it has waited
+// Text::STARVED_FRAMES, it takes its turn behind those that waited then, ahead of the changes that come after, until
+// the frame that the changing text must have to show each new text within STALE_FRAMES: made sharp within the frames
+// that its own glyphs take at the budget, those between and those. Beside a text lacking 250 a frame, it was not sharp
+// in 60 frames; before its turns were cut short, the changing text beside it showed a text three frames old, and beside
+// four titles four frames old, again and again for as long as their turns took; and while turns waited for frames that
+// left the titles less than an eighth of the budget, a changer that left them a little more kept one title stretched
+// past its bound and six for more than 90 frames.
 TEST(LargeWindowText, ATextThatOnlyTheWindowChangedIsNotStarvedByATextThatChangesEveryFrame) {
     constexpr int OWN = 300;
     struct Row {
@@ -350,7 +351,9 @@ TEST(LargeWindowText, ATextThatOnlyTheWindowChangedIsNotStarvedByATextThatChange
     };
     int sizes = 0;
     for (const Row row : {Row{int(GlyphAtlas::FRAME_GLYPHS), 1}, Row{int(GlyphAtlas::FRAME_GLYPHS) - 6, 1}, Row{240, 1},
-                          Row{240, 4}, Row{240, 2, 3}}) {
+                          Row{240, 4}, Row{240, 2, 3},
+                          // Changers that leave them a little more than an eighth of the budget a frame.
+                          Row{220, 1}, Row{222, 6}}) {
         const int lack = row.lack;
         SCOPED_TRACE(fmt::format("{} beside a text lacking {} a frame{}", row.titles, lack,
                                  row.widens > 0 ? ", the last widened" : ""));
@@ -369,7 +372,8 @@ TEST(LargeWindowText, ATextThatOnlyTheWindowChangedIsNotStarvedByATextThatChange
         outline->SetEnabled(row.widens > 0);
         const auto changing = MakeRect(canvas->GetNode(), {600, 0, 734, 750})->AddComponent<Text>();
         changing->SetServed(true);
-        changing->SetFontSize(26 + 2 * sizes++);
+        // Small enough for the whole of each version to fit its box, however many rows came before.
+        changing->SetFontSize(26 + 2 * (sizes++ % 20));
         changing->SetAlignment(Alignment::TopLeft);
         // Each version is as many new kanji, and a tail of one to five that tells it from the four before it.
         const auto version = [&](int frame) { return Kanji(lack, lack * (frame % 80)) + Tail(frame); };
