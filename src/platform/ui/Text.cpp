@@ -221,8 +221,7 @@ public:
         m_IsHeld = false;
     }
     /// How much of the atlas's work the text may have done now, `left` being what the frame's budget has.
-    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly,
-                  ChangedIn changedIn) {
+    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf, IsRedrawnOnly isRedrawnOnly, ChangedIn changedIn) {
         Hold(layoutOf, isRedrawnOnly, changedIn, left);
         if (isRedrawnOnly(*text))
             return 0;
@@ -289,9 +288,8 @@ private:
             const std::optional<uint64_t> since = changedIn(*entry.text);
             return since && m_Frame >= *since + Text::STALE_FRAMES;
         };
-        bool isDueBehind = std::ranges::any_of(m_Texts, [&](const GlyphEntry& entry) {
-            return isRelaid(entry) && isDue(entry);
-        });
+        bool isDueBehind =
+            std::ranges::any_of(m_Texts, [&](const GlyphEntry& entry) { return isRelaid(entry) && isDue(entry); });
         const bool turnsBegin = !isDueBehind;
         for (GlyphEntry& entry : std::views::reverse(m_Texts)) {
             if (entry.hasTurn && isDueBehind) {

@@ -436,8 +436,7 @@ private:
         const litehtml::style_display display = this->m_display;
         const litehtml::element::ptr parent = this->parent();
         return (display == litehtml::display_block || display == litehtml::display_list_item) &&
-               this->m_float == litehtml::float_none &&
-               this->m_el_position != litehtml::element_position_absolute &&
+               this->m_float == litehtml::float_none && this->m_el_position != litehtml::element_position_absolute &&
                this->m_el_position != litehtml::element_position_fixed && parent &&
                directions.IsRightToLeft(parent.get()) &&
                (!this->m_css_width.is_predefined() || !this->m_css_max_width.is_predefined());

@@ -586,8 +586,7 @@ TEST(ClipPlayer, AStateChangedWhileTheSampleWritesThePoseIsStoppedOrLeftAsTheFra
         // Played backwards from its start, it is at its end at once: stopped in that frame, never posed.
         {"a clip played backwards from its start", [](ClipPlayer& player) { player.Play("back"); }, false, false},
         // Removed in the frame that it ends, it is no longer the player's to stop or rewind.
-        {"a clip removed in the frame it ends", [](ClipPlayer& player) { player.RemoveClip("ending"); }, false,
-         true},
+        {"a clip removed in the frame it ends", [](ClipPlayer& player) { player.RemoveClip("ending"); }, false, true},
     };
     for (const Case& c : cases) {
         const Handle<Node> node = Node::Create("Node");

@@ -2509,9 +2509,9 @@ TEST(HtmlPage, AStyleTextIsWrittenAgainOnlyInTheDeclarationsThatBrowsersReadAndN
     {
         using namespace std::string_literals;
         const std::string sheet = "p::before { content: \"a\0b\" } p { color: red }"s;
-        const HtmlPage imported(R"(<link rel="stylesheet" href="a.css"><p>あ)", {400, 600},
-                                {.picture = NO_SOURCES.picture,
-                                 .styleSheet = [sheet](const std::string&) { return sheet; }});
+        const HtmlPage imported(
+            R"(<link rel="stylesheet" href="a.css"><p>あ)", {400, 600},
+            {.picture = NO_SOURCES.picture, .styleSheet = [sheet](const std::string&) { return sheet; }});
         EXPECT_EQ(ItemOf(imported, "a\uFFFDbあ").color, Color::FromBytes(255, 0, 0));
     }
     // Read once, however the text is written: 64 KiB of declarations that no `;` ends, in blocks that no brace
@@ -2629,4 +2629,3 @@ TEST(HtmlPage, AMarkInsideAStyleSheetsStringIsKeptAndOneOutsideStillMakesItsRule
     const HtmlPage inline_ = Plain("<p style=\"color: red !important\">あ");
     EXPECT_EQ(ItemOf(inline_, "あ").color, Color::FromBytes(255, 0, 0));
 }
-
