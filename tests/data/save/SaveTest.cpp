@@ -194,6 +194,49 @@ TYPED_TEST(EverySave, AWriteThatTheDiskRefusedIsNotTakenForTheFileAtTheNextSave)
     EXPECT_EQ(Mark(backup), 1);
 }
 
+// With the writer on its own thread, as in the game, the disk may refuse a write only after its save has returned and
+// kept the record as the file's: the refusal is a change of the file too, so the next save reads the file rather than
+// linking the damaged one over the only good record.
+TYPED_TEST(EverySave, AWriteThatTheDiskRefusedAfterItsSaveReturnedIsNotTakenForTheFile) {
+    const BackgroundWrites asInTheGame;
+    TypeParam save;
+    // The records' first save draws their key and waits for the disk to hold it.
+    for (const int mark : {0, 1, 2}) {
+        Mark(save) = mark;
+        ASSERT_TRUE(save.Save());
+        Files::WaitForWrites();
+    }
+    ASSERT_TRUE(Files::Write(this->main, Hex("0102")));
+    Files::WaitForWrites();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool hasReturned = false;
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        if (path != this->main || step != Files::WriterStep::Sync)
+            return true;
+        // Bounded, so that a save that waits for its own write ends the test rather than holding it.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return hasReturned; });
+        return false;
+    });
+    Mark(save) = 3;
+    (void)save.Save();
+    {
+        const std::scoped_lock lock(mutex);
+        hasReturned = true;
+    }
+    changed.notify_all();
+    Files::WaitForWrites();
+    Files::SetWriterHook({});
+    ASSERT_EQ(*Files::Read(this->main), Hex("0102")) << "the disk took a write that it was to refuse";
+    Mark(save) = 4;
+    (void)save.Save();
+    Files::WaitForWrites();
+    TypeParam backup;
+    ASSERT_TRUE(backup.Load(this->backup)) << "the damaged file became the backup";
+    EXPECT_EQ(Mark(backup), 1);
+}
+
 TYPED_TEST(EverySave, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSizeAndTheBackupKept) {
     ASSERT_TRUE(this->Store(1) && this->Store(2));
     ASSERT_TRUE(PlantSparse(this->main));
