@@ -77,6 +77,8 @@ struct State {
     State* parents = nullptr;
     bool isLockstep = false;
     std::function<bool(WriterStep, const std::string&)> hook;
+    /// The threads in `WaitForAll` now.
+    int waitersForAll = 0;
     /// The folders in which this run has deleted the names of other boots.
     std::unordered_set<std::string> swept;
     /// The files whose last hand-over the disk refused, with the system's error; a new hand-over forgets it.
@@ -344,7 +346,15 @@ void WaitForAll() {
     static const std::string EVERY_FILE = "every file being written";
     State& state = Shared();
     std::unique_lock lock(state.mutex);
+    ++state.waitersForAll;
     WaitUntil(lock, EVERY_FILE, [&] { return state.waiting.empty() && !state.underWay; });
+    --state.waitersForAll;
+}
+
+int WaitersForAll() {
+    State& state = Shared();
+    const std::scoped_lock lock(state.mutex);
+    return state.waitersForAll;
 }
 
 /// Waits for every file, then ends the writer's thread and waits for that too: a thread still running as the program

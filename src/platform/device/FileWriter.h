@@ -54,6 +54,9 @@ void Settle(const std::string& path);
 /// Settle, then the system's error where the disk refused the file's last hand-over, else nothing.
 std::optional<int> SettleAndRefusal(const std::string& path);
 void WaitForAll();
+/// For tests: how many threads wait in `WaitForAll` now (the program's exit, the run's reset, `Files::WaitForWrites`),
+/// so that a writer's hook can hold a step until the program waits for it.
+int WaitersForAll();
 /// Counts a draft put in place over the file: a change beside it (`ChangesBeside`), but not of what a read of it
 /// finds (`ChangesOf`).
 void CountPutInPlace(const std::string& path);

@@ -5,6 +5,7 @@
 #include "goals/OfferData.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileWriter.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/ReadTally.h"
@@ -12,6 +13,7 @@
 #include "support/AnotherGame.h"
 #include "support/Hex.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/SparseFile.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
@@ -31,7 +33,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -499,9 +500,10 @@ TEST(OfflineSave, AKeyThatTheDiskRefusesSealsNothing) {
         Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
             if (path != key || step != Files::WriterStep::Sync)
                 return true;
-            // The disk answers late: a save that did not wait for it would have sealed the file by then.
+            // The disk answers only once the save has returned and the test waits for the writer: a save that did
+            // not wait for the answer has sealed the file by then, on any machine.
             if (inTheBackground)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                (void)WaitInTime([] { return Files::Writer::WaitersForAll() > 0; });
             return false;
         });
         OfflineSaveData save;

@@ -6,6 +6,7 @@
 #include "data/save/OfflineSaveData.h"
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileWriter.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/scene/World.h"
@@ -17,10 +18,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -178,21 +176,16 @@ TEST(SavesJourney, AQuitWhileANewKeyIsOnItsWayToTheDiskWritesTheRecordThatWaited
     ASSERT_TRUE(Files::Remove(key));
     {
         const BackgroundWrites background;
-        // The key's sync ends when the test lets it, a while after the quit has begun: however late a loaded machine
-        // lets this thread run, the disk has not answered before the quit.
-        std::atomic<bool> isSynced = false;
+        // The key's sync is held until the quit waits for the writer: however fast or loaded the machine, the disk
+        // has not answered before the quit has begun, and the quit that did not wait would find the key still away.
         Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
             if (path == key && step == Files::WriterStep::Sync)
-                (void)WaitInTime([&] { return isSynced.load(); });
+                (void)WaitInTime([] { return Files::Writer::WaitersForAll() > 0; });
             return true;
         });
         records.GetUserData()->SetLv(7);
         EXPECT_TRUE(records.Save());
         EXPECT_TRUE(records.IsWaitingForDisk()) << "the quit comes before the disk has answered";
-        const std::jthread disk([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            isSynced = true;
-        });
         game.Restart();
         Files::SetWriterHook({});
     }
